@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// The application's delegate: the start-up sequence and the app-wide lifecycle reactions.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Runs the start-up sequence in order; returns true.
+    bool didFinishLaunching();
+    void applicationWillResignActive();
+    void applicationDidBecomeActive();
+
+    static constexpr const char* appOpenCountKey = "appOpenCount";
+    static constexpr const char* firstLaunchDateKey = "firstLaunchDate";
+};

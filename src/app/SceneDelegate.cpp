@@ -1,0 +1,62 @@
+#include "SceneDelegate.h"
+
+#include "CoreDataStack.h"
+#include "Habit.h"
+#include "RootScreen.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent) {}
+
+SceneDelegate::~SceneDelegate() = default;
+
+void SceneDelegate::willConnect(const QUrl& launchUrl)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The root is the launch screen for now; the choice between onboarding and the habit list
+    // by "isOnboardingShown" joins here when those screens exist.
+    m_engine->setInitialProperties(
+        {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml")));
+    if (!m_engine->rootObjects().isEmpty())
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    if (m_window) {
+        m_window->show();
+        m_window->requestActivate();
+    }
+    if (launchUrl.isValid() && !launchUrl.isEmpty())
+        QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
+                                  Qt::QueuedConnection);
+}
+
+void SceneDelegate::openUrlContexts(const QList<QUrl>& urls)
+{
+    if (!urls.isEmpty())
+        handleUrl(urls.constFirst());
+}
+
+void SceneDelegate::sceneDidEnterBackground()
+{
+    CoreDataStack::shared().saveContext();
+}
+
+Habit* SceneDelegate::habitForUrl(const QUrl& url)
+{
+    if (url.host() != QLatin1String("habit"))
+        return nullptr;
+    const QString last = url.path().section(QLatin1Char('/'), -1, -1, QString::SectionSkipEmpty);
+    const QUuid id = QUuid::fromString(last);
+    if (id.isNull())
+        return nullptr;
+    return Habit::getHabit(id);
+}
+
+void SceneDelegate::handleUrl(const QUrl& url)
+{
+    if (!m_root || !m_root->showsHabitListOnTop())
+        return;
+    if (Habit* habit = habitForUrl(url))
+        m_root->performSegue(QStringLiteral("toMainTabBarController"), habit);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <memory>
+
+class Habit;
+class QQmlApplicationEngine;
+class RootScreen;
+
+// The window's delegate: builds the window with its root screen, opens habit links and
+// saves when the app goes to the background.
+class SceneDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit SceneDelegate(QObject* parent = nullptr);
+    ~SceneDelegate() override;
+
+    // Builds the window and its root; a link from the launch is handled once the root is in place.
+    void willConnect(const QUrl& launchUrl = {});
+    void openUrlContexts(const QList<QUrl>& urls);
+    void sceneDidEnterBackground();
+
+    QQuickWindow* window() const { return m_window; }
+    QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    void setRootScreen(RootScreen* root) { m_root = root; }
+
+    // A habit link: brevant://habit/<uuid>. Anything else is dropped without a word.
+    void handleUrl(const QUrl& url);
+    static Habit* habitForUrl(const QUrl& url);
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    RootScreen* m_root = nullptr;
+};

@@ -1,0 +1,63 @@
+#include "SelfTest.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+QStringList collected;
+QtMessageHandler previous = nullptr;
+std::unique_ptr<QTemporaryDir> sandbox;
+
+// QML reports its problems under the "qml" and "js" categories or with a .qml location.
+bool isQmlMessage(const QMessageLogContext& context, const QString& message)
+{
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    return category.startsWith(QLatin1String("qml")) || category == QLatin1String("js") ||
+           message.contains(QLatin1String(".qml")) ||
+           QString::fromLatin1(context.file ? context.file : "").endsWith(QLatin1String(".qml"));
+}
+
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && isQmlMessage(context, message))
+        collected << message;
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
+void SelfTest::prepareEnvironment()
+{
+    sandbox = std::make_unique<QTemporaryDir>();
+    const QByteArray root = QFile::encodeName(sandbox->path());
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    QDir().mkpath(QString::fromLocal8Bit(root + "/runtime"));
+    QFile::setPermissions(QString::fromLocal8Bit(root + "/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void SelfTest::install()
+{
+    previous = qInstallMessageHandler(handler);
+}
+
+int SelfTest::finish(bool windowShown)
+{
+    if (!windowShown)
+        collected << QStringLiteral("The window was not created");
+    for (const QString& warning : std::as_const(collected))
+        std::fprintf(stderr, "self-test: %s\n", qPrintable(warning));
+    std::fprintf(stderr, "self-test: %s\n", collected.isEmpty() ? "passed" : "failed");
+    return collected.isEmpty() ? 0 : 1;
+}
+
+QStringList SelfTest::warnings()
+{
+    return collected;
+}

@@ -1,0 +1,81 @@
+// Entry point: composes the app from its delegates and runs the event loop.
+#include "AppDelegate.h"
+#include "SceneDelegate.h"
+#include "SelfTest.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
+
+int main(int argc, char* argv[])
+{
+    const bool selfTest = argc > 1 && qstrcmp(argv[argc - 1], "--self-test") == 0;
+    if (selfTest)
+        SelfTest::prepareEnvironment();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brevant"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Brevant"));
+    QApplication::setDesktopFileName(QStringLiteral("brevant"));
+
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("self-test"), QStringLiteral("Load the UI once and quit.")});
+    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
+    parser.addHelpOption();
+    parser.process(app);
+    const QUrl url = parser.positionalArguments().isEmpty()
+                         ? QUrl()
+                         : QUrl::fromUserInput(parser.positionalArguments().constFirst());
+
+    SingleInstance instance;
+    if (!selfTest) {
+        if (instance.forwardToRunningInstance(url))
+            return 0;
+        instance.listen();
+    }
+    if (selfTest)
+        SelfTest::install();
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppDelegate appDelegate;
+    appDelegate.didFinishLaunching();
+    SceneDelegate sceneDelegate;
+    sceneDelegate.willConnect(url);
+
+    QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
+                     [&](const QUrl& link) { sceneDelegate.openUrlContexts({link}); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate, [&] {
+        if (QQuickWindow* window = sceneDelegate.window()) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
+                     [&, wasActive = false](Qt::ApplicationState state) mutable {
+                         if (state == Qt::ApplicationActive) {
+                             wasActive = true;
+                             appDelegate.applicationDidBecomeActive();
+                         } else if (wasActive) {
+                             wasActive = false;
+                             appDelegate.applicationWillResignActive();
+                             sceneDelegate.sceneDidEnterBackground();
+                         }
+                     });
+    // Closing the window ends the app; nothing typed in so far is lost.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &sceneDelegate,
+                     &SceneDelegate::sceneDidEnterBackground);
+
+    if (selfTest) {
+        QTimer::singleShot(500, &app, [&] {
+            QCoreApplication::exit(SelfTest::finish(sceneDelegate.window() != nullptr));
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class ObjectContext;
+class PersistentContainer;
+
+// Owns the app's one store in the shared container: builds it on first use (moving a store
+// left at the old per-application place), hands out the main and background contexts, and
+// saves the main context.
+class CoreDataStack {
+public:
+    static CoreDataStack& shared();
+    // Releases the instance so the next use builds it again (tests change the directories).
+    static void resetSharedForTesting();
+
+    PersistentContainer& persistentContainer();
+    ObjectContext& context();
+    ObjectContext& backgroundContext();
+
+    // Saves the main context. No changes: nothing happens and `completion` is not called.
+    // Success asks the widget to reload; failure logs, rolls the context back and reports false.
+    void saveContext(const std::function<void(bool)>& completion = {});
+
+    // True when the store failed to open; the app then runs on an empty, unsaveable store.
+    bool storeFailedToLoad();
+
+    ~CoreDataStack();
+
+private:
+    CoreDataStack() = default;
+    std::unique_ptr<PersistentContainer> makeContainer();
+
+    std::unique_ptr<PersistentContainer> m_container;
+    std::unique_ptr<ObjectContext> m_context;
+    std::unique_ptr<ObjectContext> m_backgroundContext;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Error.h"
+#include "ObjectId.h"
+
+#include <QList>
+
+#include <functional>
+
+class ManagedObject;
+class SqliteDatabase;
+class SqliteStatement;
+
+// Moves entity rows between the store and objects: one table per entity, columns in the
+// entity's order with the id first (and, for children, the owning habit second).
+class EntityStore {
+public:
+    static const char* table(EntityKind kind);
+    static QList<const char*> columns(EntityKind kind);
+
+    // Calls `row` for each stored row of the entity, the statement positioned on it.
+    static bool load(SqliteDatabase& db, EntityKind kind,
+                     const std::function<void(const SqliteStatement&)>& row, Error* error);
+    // Writes inserts, then updates, then deletes, in one transaction.
+    static bool write(SqliteDatabase& db, const QList<ManagedObject*>& inserted,
+                      const QList<ManagedObject*>& updated, const QList<ManagedObject*>& deleted,
+                      Error* error);
+};

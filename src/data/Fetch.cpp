@@ -1,0 +1,25 @@
+#include "Fetch.h"
+
+#include "CrashReporter.h"
+#include "ObjectContext.h"
+
+bool Fetch::available(ObjectContext& context, const QString& failurePrefix)
+{
+    Error error;
+    if (context.canFetch(&error))
+        return true;
+    reportFailure(failurePrefix, error);
+    return false;
+}
+
+void Fetch::reportFailure(const QString& failurePrefix, const Error& error)
+{
+    CrashReporter::log(failurePrefix + error.logText());
+    CrashReporter::record(error);
+}
+
+void Fetch::reportCountFailure(const QString& prefix, const Error& error)
+{
+    CrashReporter::log(prefix + error.fullDescription());
+    CrashReporter::record(error);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Error.h"
+#include "ManagedObject.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <vector>
+
+class ObjectContext;
+
+// Shared steps of the entity fetch operations: the failure report and the list orders.
+class Fetch {
+public:
+    // False when the context cannot fetch; then "<prefix><description>, <user info>" is
+    // logged and the error recorded.
+    static bool available(ObjectContext& context, const QString& failurePrefix);
+    static void reportFailure(const QString& failurePrefix, const Error& error);
+    // "<prefix><full error>", the form the count operations log.
+    static void reportCountFailure(const QString& prefix, const Error& error);
+
+    // Sorted copies. Equal keys fall back to the id, so an order never flickers.
+    template <class T, class Key>
+    static QList<T*> sorted(const std::vector<T*>& objects, Key key, bool descending)
+    {
+        QList<T*> result(objects.cbegin(), objects.cend());
+        std::sort(result.begin(), result.end(), [&](const T* a, const T* b) {
+            const auto ka = key(a), kb = key(b);
+            if (ka != kb)
+                return descending ? kb < ka : ka < kb;
+            return a->id() < b->id();
+        });
+        return result;
+    }
+    template <class T> static QList<T*> byPosition(const std::vector<T*>& objects, bool descending)
+    {
+        return sorted(objects, [](const T* o) { return o->position(); }, descending);
+    }
+    template <class T, class Predicate>
+    static std::vector<T*> filtered(const std::vector<T*>& objects, Predicate keep)
+    {
+        std::vector<T*> result;
+        std::copy_if(objects.cbegin(), objects.cend(), std::back_inserter(result), keep);
+        return result;
+    }
+    // Count + 1 as a position; the store never holds 32,767 objects of one kind for a habit.
+    static qint16 nextPosition(qsizetype count) { return qint16(count + 1); }
+};

@@ -1,0 +1,105 @@
+#include "Habit.h"
+
+#include "Affirmation.h"
+#include "CoreDataStack.h"
+#include "DiaryEntry.h"
+#include "Fetch.h"
+#include "Goal.h"
+#include "Investment.h"
+#include "ObjectContext.h"
+#include "Reason.h"
+#include "ResultsController.h"
+#include "Reward.h"
+#include "SqliteStatement.h"
+
+namespace {
+const QString fetchFailure = QStringLiteral("Error fetching habits ");
+
+bool byPositionDescending(const ManagedObject* a, const ManagedObject* b)
+{
+    return static_cast<const Habit*>(b)->position() < static_cast<const Habit*>(a)->position();
+}
+} // namespace
+
+template <class T> const std::vector<T*>& Habit::loaded(const std::vector<T*>& list) const
+{
+    if (ObjectContext* context = managedObjectContext())
+        context->ensureLoaded(T::kind);
+    return list;
+}
+
+const std::vector<Goal*>& Habit::goals() const { return loaded(m_goals); }
+const std::vector<Reward*>& Habit::rewards() const { return loaded(m_rewards); }
+const std::vector<Investment*>& Habit::investments() const { return loaded(m_investments); }
+const std::vector<Reason*>& Habit::reasons() const { return loaded(m_reasons); }
+const std::vector<Affirmation*>& Habit::affirmations() const { return loaded(m_affirmations); }
+const std::vector<DiaryEntry*>& Habit::diaryEntries() const { return loaded(m_diaryEntries); }
+
+Habit* Habit::getHabit(const QUuid& id)
+{
+    ObjectContext& context = CoreDataStack::shared().context();
+    if (!Fetch::available(context, QStringLiteral("Error getting habit ")))
+        return nullptr;
+    return context.existing<Habit>(id);
+}
+
+QList<Habit*> Habit::fetchHabits(bool inBackground)
+{
+    CoreDataStack& stack = CoreDataStack::shared();
+    ObjectContext& context = inBackground ? stack.backgroundContext() : stack.context();
+    if (!Fetch::available(context, fetchFailure))
+        return {};
+    return Fetch::byPosition(context.all<Habit>(), true);
+}
+
+std::unique_ptr<ResultsController> Habit::habitsResultsController()
+{
+    ObjectContext& context = CoreDataStack::shared().context();
+    auto controller = std::make_unique<ResultsController>(
+        context, kind, [&context] { return context.objects(kind); }, byPositionDescending,
+        fetchFailure);
+    controller->performFetch();
+    return controller;
+}
+
+qint16 Habit::nextHabitPosition()
+{
+    ObjectContext& context = CoreDataStack::shared().context();
+    Error error;
+    if (!context.canFetch(&error))
+        return 1;
+    return Fetch::nextPosition(context.objects(kind).size());
+}
+
+QList<const char*> Habit::columns()
+{
+    return {"id", "name", "namedIcon", "namedColor", "position", "lastUseDateOnCreation",
+            "counterType", "preferredSpendingType", "dailySpentMoney", "dailySpentTime"};
+}
+
+void Habit::bindRow(SqliteStatement& s) const
+{
+    s.bind(1, id());
+    s.bind(2, m_v.name);
+    s.bind(3, m_v.namedIcon);
+    s.bind(4, m_v.namedColor);
+    s.bind(5, int(m_v.position));
+    s.bind(6, m_v.lastUseDateOnCreation);
+    s.bind(7, int(m_v.counterType));
+    s.bind(8, int(m_v.preferredSpendingType));
+    s.bind(9, m_v.dailySpentMoney);
+    s.bind(10, m_v.dailySpentTime);
+}
+
+void Habit::readRow(const SqliteStatement& s)
+{
+    m_v.name = s.text(1);
+    m_v.namedIcon = s.text(2);
+    m_v.namedColor = s.text(3);
+    m_v.position = qint16(s.integer(4));
+    m_v.lastUseDateOnCreation = s.date(5);
+    m_v.counterType = qint16(s.integer(6));
+    m_v.preferredSpendingType = qint16(s.integer(7));
+    m_v.dailySpentMoney = s.real(8);
+    m_v.dailySpentTime = s.real(9);
+}

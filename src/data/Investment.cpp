@@ -1,0 +1,94 @@
+#include "Investment.h"
+
+#include "CoreDataStack.h"
+#include "Fetch.h"
+#include "ObjectContext.h"
+#include "ResultsController.h"
+
+namespace {
+const QString fetchFailure = QStringLiteral("Error fetching Investments ");
+
+std::vector<Investment*> investmentsOf(Habit* habit, bool excludeRemoved)
+{
+    if (!habit)
+        return {};
+    return Fetch::filtered(habit->investments(), [excludeRemoved](const Investment* investment) {
+        return !excludeRemoved || !investment->isRemoved();
+    });
+}
+} // namespace
+
+QList<Investment*> Investment::fetchInvestments(Habit* habit, bool excludeRemoved)
+{
+    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure))
+        return {};
+    return Fetch::byPosition(investmentsOf(habit, excludeRemoved), false);
+}
+
+std::unique_ptr<ResultsController> Investment::investmentsResultsController(Habit* habit,
+                                                                            bool excludeRemoved)
+{
+    auto controller = std::make_unique<ResultsController>(
+        CoreDataStack::shared().context(), kind,
+        [habit, excludeRemoved] {
+            const auto investments = investmentsOf(habit, excludeRemoved);
+            return std::vector<ManagedObject*>(investments.cbegin(), investments.cend());
+        },
+        [](const ManagedObject* a, const ManagedObject* b) {
+            return static_cast<const Investment*>(a)->position() <
+                   static_cast<const Investment*>(b)->position();
+        },
+        fetchFailure);
+    controller->performFetch();
+    return controller;
+}
+
+int Investment::countActiveInvestments(Habit* habit)
+{
+    Error error;
+    if (!CoreDataStack::shared().context().canFetch(&error)) {
+        Fetch::reportCountFailure(QStringLiteral("Failed to fetch count for investments: "),
+                                  error);
+        return 0;
+    }
+    return int(investmentsOf(habit, true).size());
+}
+
+Investment* Investment::getInvestment(const QUuid& id)
+{
+    ObjectContext& context = CoreDataStack::shared().context();
+    if (!Fetch::available(context, QStringLiteral("Error getting Investment ")))
+        return nullptr;
+    return context.existing<Investment>(id);
+}
+
+qint16 Investment::nextInvestmentPosition(Habit* habit)
+{
+    Error error;
+    if (!CoreDataStack::shared().context().canFetch(&error))
+        return 1;
+    return Fetch::nextPosition(investmentsOf(habit, false).size());
+}
+
+QList<const char*> Investment::columns()
+{
+    return {"id", "habit", "habitId", "name", "timeInvested", "position", "isRemoved"};
+}
+
+void Investment::bindRow(SqliteStatement& s) const
+{
+    bindIdentity(s);
+    s.bind(4, m_v.name);
+    s.bind(5, m_v.timeInvested);
+    s.bind(6, int(m_v.position));
+    s.bind(7, m_v.isRemoved);
+}
+
+void Investment::readRow(const SqliteStatement& s)
+{
+    readIdentity(s);
+    m_v.name = s.text(3);
+    m_v.timeInvested = s.real(4);
+    m_v.position = qint16(s.integer(5));
+    m_v.isRemoved = s.boolean(6);
+}

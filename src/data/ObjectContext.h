@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ChangeSet.h"
+#include "Error.h"
+#include "ManagedObject.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class SqliteDatabase;
+
+// A scratchpad of stored objects over one connection to the store. Objects are loaded per
+// entity on first use and kept unique by id; inserts, changes and deletes stay here until
+// save() writes them in one transaction, and rollback() returns to the last saved state.
+// Fetches work on these objects, so they see unsaved changes.
+class ObjectContext : public QObject {
+    Q_OBJECT
+public:
+    // A context over an open connection, or (db null) over a store that could not be opened:
+    // then every fetch and save fails with `unavailable`.
+    ObjectContext(std::unique_ptr<SqliteDatabase> db, const Error& unavailable,
+                  QObject* parent = nullptr);
+    ~ObjectContext() override;
+
+    template <class T> T* insert() { return static_cast<T*>(insertObject(T::kind)); }
+    ManagedObject* insertObject(EntityKind kind);
+    // Deletes the object; a habit takes its children with it.
+    void deleteObject(ManagedObject* object);
+
+    // The live (not deleted) object with that identifier, or null.
+    ManagedObject* existingObject(const ObjectId& objectId);
+    template <class T> T* existing(const QUuid& id)
+    {
+        return static_cast<T*>(existingObject({T::kind, id}));
+    }
+    // Every live object of the entity, in no particular order.
+    const std::vector<ManagedObject*>& objects(EntityKind kind);
+    template <class T> std::vector<T*> all()
+    {
+        const auto& list = objects(T::kind);
+        std::vector<T*> result;
+        result.reserve(list.size());
+        for (ManagedObject* object : list)
+            result.push_back(static_cast<T*>(object));
+        return result;
+    }
+
+    // False (with the reason) when the store behind this context is not available.
+    bool canFetch(Error* error);
+    bool hasChanges() const { return !m_dirty.isEmpty(); }
+    bool save(Error* error);
+    void rollback();
+
+    // Reports the changes made since the last report; runs by itself once control returns
+    // to the event loop, and before every save and after every rollback.
+    void processPendingChanges();
+
+    // Makes sure the objects of the entity are in memory (a habit's relationships ask this).
+    void ensureLoaded(EntityKind kind);
+
+signals:
+    void objectsDidChange(const ChangeSet& changes);
+    void didSave();
+
+private:
+    friend class ManagedObject;
+    void objectDidChange(ManagedObject* object);
+    ManagedObject* create(EntityKind kind, const QUuid& id);
+    void registerLive(ManagedObject* object);
+    void unregisterLive(ManagedObject* object);
+    void discard(ManagedObject* object);
+    void schedulePendingChanges();
+
+    std::unique_ptr<SqliteDatabase> m_db;
+    Error m_unavailable;
+    std::optional<Error> m_loadError;
+    std::vector<std::unique_ptr<ManagedObject>> m_storage;
+    QHash<QUuid, ManagedObject*> m_byId;
+    std::array<std::vector<ManagedObject*>, entityKindCount> m_live;
+    std::array<bool, entityKindCount> m_loaded{};
+    QSet<ManagedObject*> m_dirty;
+    ChangeSet m_pending;
+    bool m_pendingScheduled = false;
+};

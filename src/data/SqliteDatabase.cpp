@@ -1,0 +1,64 @@
+#include "SqliteDatabase.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMode mode,
+                                                     Error* error)
+{
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case OpenMode::ExistingOnly: flags |= SQLITE_OPEN_READWRITE; break;
+    case OpenMode::CreateIfMissing: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = makeError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                               path);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    sqlite3_close_v2(m_db);
+}
+
+bool SqliteDatabase::exec(const char* sql, Error* error)
+{
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = lastError();
+    return false;
+}
+
+bool SqliteDatabase::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+Error SqliteDatabase::lastError() const
+{
+    return makeError(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)),
+                     m_path);
+}
+
+Error SqliteDatabase::makeError(int code, const QString& message, const QString& path)
+{
+    Error error;
+    error.domain = QStringLiteral("SQLite");
+    error.code = code;
+    error.description = message;
+    error.userInfo.insert(QStringLiteral("path"), path);
+    error.userInfo.insert(QStringLiteral("code"), code);
+    return error;
+}

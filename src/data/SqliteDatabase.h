@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+// One open connection to an SQLite file.
+class SqliteDatabase {
+public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
+
+    // Opens the file; nullptr with the error filled in when it cannot be opened.
+    static std::unique_ptr<SqliteDatabase> open(const QString& path, OpenMode mode, Error* error);
+    ~SqliteDatabase();
+
+    sqlite3* handle() const { return m_db; }
+    QString path() const { return m_path; }
+
+    bool exec(const char* sql, Error* error = nullptr);
+    bool isReadOnly() const;
+    // The most recent SQLite failure of this connection, in the app's error form.
+    Error lastError() const;
+    static Error makeError(int code, const QString& message, const QString& path);
+
+private:
+    SqliteDatabase(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+    sqlite3* m_db;
+    QString m_path;
+};

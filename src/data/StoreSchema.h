@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Error.h"
+
+class SqliteDatabase;
+
+// The tables of the store and their forward-only migrations, versioned by PRAGMA user_version.
+class StoreSchema {
+public:
+    static constexpr int currentVersion = 1;
+
+    // Brings the store up to the current version in one transaction. Fails, changing
+    // nothing, for a store written by a newer version of the app.
+    static bool migrate(SqliteDatabase& db, Error* error);
+    static int version(SqliteDatabase& db);
+};

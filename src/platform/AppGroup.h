@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The container shared by the app and its widget program, and the app's own data directory.
+class AppGroup {
+public:
+    static QString identifier();
+    // Root of the shared container; created with mode 0700 on first use. Empty when it
+    // cannot be created.
+    static QString containerPath();
+    static QString containerFile(const QString& name);
+    // The per-application data directory that older versions kept their store in.
+    static QString legacyDataPath();
+
+    // Creates (or tightens) a file that only the owner may read and write.
+    static bool ensurePrivateFile(const QString& path);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QStringList>
+
+// Diagnostic log of the app: the failure and progress lines the app names, kept in a
+// size-bounded file in the shared container. Never pass user-written text (diary notes) here.
+class CrashReporter {
+public:
+    static void log(const QString& line);
+    static void record(const Error& error);
+
+    static QString logFilePath();
+    static constexpr qint64 maxLogBytes = 256 * 1024;
+
+    // The lines of this process, newest last (bounded), for diagnostics and tests.
+    static QStringList recentLines();
+    static QList<Error> recordedErrors();
+    static void clearRecent();
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSettings>
+
+#include <memory>
+#include <optional>
+
+// A key-value preference store in an INI file: the app's standard store or the suite shared
+// with the widget program. Reads follow the platform's conventions: an absent Bool or Int
+// reads as false or 0, a Date only when a date is stored, a String as none.
+class PreferenceStore {
+public:
+    static PreferenceStore& standard();
+    static PreferenceStore& suite();
+    // Drops both stores so the next use reopens them (tests change the directories).
+    static void resetForTesting();
+
+    explicit PreferenceStore(const QString& filePath);
+
+    bool boolValue(const QString& key) const;
+    int intValue(const QString& key) const;
+    std::optional<QDateTime> dateValue(const QString& key) const;
+    std::optional<QString> stringValue(const QString& key) const;
+    QVariant value(const QString& key) const;
+    bool contains(const QString& key) const;
+
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    void sync();
+
+    QString filePath() const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
