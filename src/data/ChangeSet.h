@@ -2,6 +2,7 @@
 
 #include "ManagedObject.h"
 
+#include <QMetaType>
 #include <QSet>
 
 // What one round of changes in a context did: the objects inserted, updated and deleted.
@@ -20,3 +21,5 @@ struct ChangeSet {
         return false;
     }
 };
+
+Q_DECLARE_METATYPE(ChangeSet)

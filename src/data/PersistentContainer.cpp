@@ -105,8 +105,7 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
     if (!db)
         return nullptr;
     // Reads first: a file that is not a store fails here, before anything is written to it.
-    SqliteStatement probe(db->handle(), "SELECT count(*) FROM sqlite_master");
-    if (!probe.isValid() || (probe.step(), !probe.succeeded())) {
+    if (singleText(*db, "SELECT count(*) FROM sqlite_master").isNull()) {
         *error = db->lastError();
         return nullptr;
     }
