@@ -113,6 +113,11 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
         *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
         return nullptr;
     }
+    // A store from a newer app is refused before the journal mode could touch its header.
+    if (StoreSchema::version(*db) > StoreSchema::currentVersion) {
+        StoreSchema::migrate(*db, error);
+        return nullptr;
+    }
     if (singleText(*db, "PRAGMA journal_mode = WAL").compare(QLatin1String("wal"),
                                                             Qt::CaseInsensitive) != 0) {
         *error = db->lastError();
