@@ -26,6 +26,10 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("self-test"), QStringLiteral("Load the UI once and quit.")});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save a picture of the window and quit."),
+                                        QStringLiteral("file"));
+    parser.addOption(screenshot);
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
     parser.addHelpOption();
     parser.process(app);
@@ -33,8 +37,9 @@ int main(int argc, char* argv[])
                          ? QUrl()
                          : QUrl::fromUserInput(parser.positionalArguments().constFirst());
 
+    const QString screenshotFile = parser.value(screenshot);
     SingleInstance instance;
-    if (!selfTest) {
+    if (!selfTest && screenshotFile.isEmpty()) {
         if (instance.forwardToRunningInstance(url))
             return 0;
         instance.listen();
@@ -75,6 +80,12 @@ int main(int argc, char* argv[])
     if (selfTest) {
         QTimer::singleShot(500, &app, [&] {
             QCoreApplication::exit(SelfTest::finish(sceneDelegate.window() != nullptr));
+        });
+    }
+    if (!screenshotFile.isEmpty()) {
+        QTimer::singleShot(800, &app, [&] {
+            QQuickWindow* window = sceneDelegate.window();
+            QCoreApplication::exit(window && window->grabWindow().save(screenshotFile) ? 0 : 1);
         });
     }
     return app.exec();

@@ -147,7 +147,8 @@ const std::vector<ManagedObject*>& ObjectContext::objects(EntityKind kind)
 void ObjectContext::objectDidChange(ManagedObject* object)
 {
     m_dirty.insert(object);
-    if (!object->m_inserted && !object->m_deleted)
+    // An insert not reported yet already tells observers everything about the object.
+    if (!object->m_deleted && !m_pending.inserted.contains(object))
         m_pending.updated.insert(object);
     schedulePendingChanges();
 }
