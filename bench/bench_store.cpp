@@ -1,0 +1,86 @@
+// Store benchmarks: opening and loading a well-used store, and saving one change.
+#include "CoreDataStack.h"
+#include "DiaryEntry.h"
+#include "Goal.h"
+#include "Habit.h"
+#include "ObjectContext.h"
+#include "PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int habits = 20;
+constexpr int goalsPerHabit = 45;
+constexpr int entriesPerHabit = 1000;
+
+void fillStore()
+{
+    ObjectContext& context = CoreDataStack::shared().context();
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int h = 0; h < habits; ++h) {
+        Habit* habit = context.insert<Habit>();
+        habit->setName(QStringLiteral("Habit %1").arg(h));
+        habit->setPosition(qint16(h + 1));
+        habit->setLastUseDateOnCreation(start);
+        for (int g = 0; g < goalsPerHabit; ++g) {
+            Goal* goal = context.insert<Goal>();
+            goal->setHabit(habit);
+            goal->setHabitId(habit->id());
+            goal->setDuration(86400.0 * (g + 1));
+            goal->setName(QStringLiteral("%1 Days").arg(g + 1));
+        }
+        for (int e = 0; e < entriesPerHabit; ++e) {
+            DiaryEntry* entry = context.insert<DiaryEntry>();
+            entry->setHabit(habit);
+            entry->setHabitId(habit->id());
+            entry->setDate(start.addSecs(3600LL * e));
+            entry->setNote(QStringLiteral("A note of an ordinary length for entry %1").arg(e));
+            entry->setReset(e % 50 == 0);
+        }
+    }
+    CoreDataStack::shared().saveContext();
+}
+
+void BM_OpenAndLoadStore(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CoreDataStack::resetSharedForTesting();
+        Error error;
+        benchmark::DoNotOptimize(CoreDataStack::shared().context().canFetch(&error));
+    }
+    state.counters["records"] = habits * (1 + goalsPerHabit + entriesPerHabit);
+}
+BENCHMARK(BM_OpenAndLoadStore)->Unit(benchmark::kMillisecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_SaveOneChange(benchmark::State& state)
+{
+    CoreDataStack::resetSharedForTesting();
+    Habit* habit = Habit::fetchHabits().constFirst();
+    int round = 0;
+    for (auto _ : state) {
+        habit->setName(QStringLiteral("Renamed %1").arg(++round));
+        CoreDataStack::shared().saveContext();
+    }
+}
+BENCHMARK(BM_SaveOneChange)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brevant-bench"));
+    fillStore();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CoreDataStack::resetSharedForTesting();
+    return 0;
+}
