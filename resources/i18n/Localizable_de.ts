@@ -23,5 +23,9 @@
         <source>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</source>
         <translation>Brevant konnte seine Datendatei nicht lesen. Die Datei bleibt unverändert erhalten. Bis das Problem behoben ist, können Änderungen nicht gespeichert werden.</translation>
     </message>
+    <message id="title.summary">
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</source>
         <translation>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</translation>
     </message>
+    <message id="title.summary">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
 </context>
 </TS>

@@ -12,7 +12,4 @@ public:
     bool didFinishLaunching();
     void applicationWillResignActive();
     void applicationDidBecomeActive();
-
-    static constexpr const char* appOpenCountKey = "appOpenCount";
-    static constexpr const char* firstLaunchDateKey = "firstLaunchDate";
 };

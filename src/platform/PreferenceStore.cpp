@@ -40,21 +40,22 @@ PreferenceStore::PreferenceStore(const QString& filePath)
     // Created private before QSettings writes it; its atomic rewrites keep the permissions.
     AppGroup::ensurePrivateFile(filePath);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    m_usable = m_settings->status() == QSettings::NoError;
 }
 
 bool PreferenceStore::boolValue(const QString& key) const
 {
-    return m_settings->value(key, false).toBool();
+    return value(key).toBool();
 }
 
 int PreferenceStore::intValue(const QString& key) const
 {
-    return m_settings->value(key, 0).toInt();
+    return value(key).toInt();
 }
 
 std::optional<QDateTime> PreferenceStore::dateValue(const QString& key) const
 {
-    const QVariant stored = m_settings->value(key);
+    const QVariant stored = value(key);
     if (stored.typeId() != QMetaType::QDateTime)
         return std::nullopt;
     return stored.toDateTime();
@@ -62,7 +63,7 @@ std::optional<QDateTime> PreferenceStore::dateValue(const QString& key) const
 
 std::optional<QString> PreferenceStore::stringValue(const QString& key) const
 {
-    const QVariant stored = m_settings->value(key);
+    const QVariant stored = value(key);
     if (!stored.isValid())
         return std::nullopt;
     return stored.toString();
@@ -70,22 +71,33 @@ std::optional<QString> PreferenceStore::stringValue(const QString& key) const
 
 QVariant PreferenceStore::value(const QString& key) const
 {
-    return m_settings->value(key);
+    // Whatever a damaged file seems to hold is not trusted.
+    return m_usable ? m_settings->value(key) : QVariant();
 }
 
 bool PreferenceStore::contains(const QString& key) const
 {
-    return m_settings->contains(key);
+    return m_usable && m_settings->contains(key);
 }
 
 void PreferenceStore::setValue(const QString& key, const QVariant& value)
 {
+    replaceDamagedFile();
     m_settings->setValue(key, value);
 }
 
 void PreferenceStore::remove(const QString& key)
 {
+    replaceDamagedFile();
     m_settings->remove(key);
+}
+
+void PreferenceStore::replaceDamagedFile()
+{
+    if (m_usable)
+        return;
+    m_settings->clear();
+    m_usable = true;
 }
 
 void PreferenceStore::sync()

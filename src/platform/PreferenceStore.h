@@ -30,7 +30,14 @@ public:
     void sync();
 
     QString filePath() const;
+    // False when the file could not be read or parsed: it then reads as defaults, and only a
+    // change the user makes may replace it.
+    bool isUsable() const { return m_usable; }
 
 private:
+    // A write starts a clean file in place of a damaged one.
+    void replaceDamagedFile();
+
     std::unique_ptr<QSettings> m_settings;
+    bool m_usable = true;
 };

@@ -1,0 +1,140 @@
+#include "Localization.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+    }
+    void cleanup() { env.reset(); }
+
+    void freshInstallReadsDefaults()
+    {
+        QVERIFY(!Preferences::isOnboardingShown());
+        QCOMPARE(Preferences::userCurrency(), QStringLiteral("USD"));
+        QCOMPARE(Preferences::firstDayOfTheWeek(), 0);
+        QCOMPARE(Preferences::summaryTitle(), QStringLiteral("Summary"));
+        QVERIFY(!Preferences::isPassCodeEnabled());
+        QVERIFY(!Preferences::userBirthDate());
+        QVERIFY(!Preferences::theDayWhenTheFirstQuoteWasShown());
+        QCOMPARE(Preferences::chartPeriodsMaxRecordsCount(), 10000);
+        QCOMPARE(Preferences::chartSpendingsMaxRecordsCount(), 10000);
+        QCOMPARE(Preferences::appOpenCount(), 0);
+        QVERIFY(!Preferences::firstLaunchDate());
+        QVERIFY(!Preferences::hasUserChoseLater());
+    }
+
+    void currency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German locale") << "de_DE" << QString() << "EUR";
+        QTest::newRow("Polish locale") << "pl_PL" << QString() << "PLN";
+        QTest::newRow("locale without currency") << "C" << QString() << "USD";
+        QTest::newRow("chosen wins") << "de_DE" << "CHF" << "CHF";
+    }
+
+    void currency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale(locale));
+        if (!stored.isNull())
+            Preferences::setUserCurrency(stored);
+        QCOMPARE(Preferences::userCurrency(), expected);
+    }
+
+    void datesAndRemoval()
+    {
+        const QDateTime birth(QDate(1990, 4, 2), QTime(0, 0), Qt::UTC);
+        Preferences::setUserBirthDate(birth);
+        TestEnvironment::relaunch();
+        QCOMPARE(Preferences::userBirthDate(), std::optional<QDateTime>(birth));
+        Preferences::setUserBirthDate(std::nullopt);
+        QVERIFY(!PreferenceStore::suite().contains(QStringLiteral("userBirthDate")));
+        // Anything but a date under a date key reads as none.
+        PreferenceStore::suite().setValue(QStringLiteral("userBirthDate"), QStringLiteral("soon"));
+        QVERIFY(!Preferences::userBirthDate());
+    }
+
+    void migration_data()
+    {
+        QTest::addColumn<bool>("upgrade");
+        QTest::newRow("fresh install") << false;
+        QTest::newRow("upgrade") << true;
+    }
+
+    void migration()
+    {
+        QFETCH(bool, upgrade);
+        PreferenceStore& standard = PreferenceStore::standard();
+        if (upgrade) {
+            standard.setValue(QStringLiteral("isOnboardingShown"), true);
+            standard.setValue(QStringLiteral("isPassCodeEnabled"), false);
+            standard.setValue(QStringLiteral("userCurrency"), QStringLiteral("PLN"));
+            standard.setValue(QStringLiteral("chartPeriodsMaxRecordsCount"), 30);
+            standard.setValue(QStringLiteral("appOpenCount"), 7);
+            standard.sync();
+        }
+        const QStringList standardKeys = QSettings(standard.filePath(), QSettings::IniFormat).allKeys();
+
+        Preferences::migrateToSharedSuite();
+        QVERIFY(Preferences::isUserDefaultsMigrationDone());
+        QCOMPARE(Preferences::isOnboardingShown(), upgrade);
+        QCOMPARE(PreferenceStore::suite().contains(QStringLiteral("isPassCodeEnabled")), upgrade);
+        QVERIFY(!Preferences::isPassCodeEnabled());
+        QVERIFY(!PreferenceStore::suite().contains(QStringLiteral("userBirthDate")));
+        QVERIFY(!PreferenceStore::suite().contains(QStringLiteral("appOpenCount")));
+        QCOMPARE(Preferences::chartPeriodsMaxRecordsCount(), upgrade ? 30 : 10000);
+        QCOMPARE(QSettings(standard.filePath(), QSettings::IniFormat).allKeys(), standardKeys);
+
+        // A second launch copies nothing again.
+        standard.setValue(QStringLiteral("userCurrency"), QStringLiteral("GBP"));
+        standard.sync();
+        TestEnvironment::relaunch();
+        Preferences::migrateToSharedSuite();
+        QCOMPARE(Preferences::userCurrency(), upgrade ? QStringLiteral("PLN") : QStringLiteral("USD"));
+    }
+
+    void damagedSuiteReadsDefaultsAndIsKept()
+    {
+        const QString path = PreferenceStore::suite().filePath();
+        TestEnvironment::relaunch();
+        QByteArray garbage("[General\nisOnboardingShown=\"\\x");
+        garbage.append(QByteArray(64, '\0'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+
+        QVERIFY(!PreferenceStore::suite().isUsable());
+        QVERIFY(!Preferences::isOnboardingShown());
+        QCOMPARE(Preferences::chartSpendingsMaxRecordsCount(), 10000);
+        Preferences::migrateToSharedSuite();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+        file.close();
+
+        // The user's own change takes its place.
+        Preferences::setPassCodeEnabled(true);
+        TestEnvironment::relaunch();
+        QVERIFY(Preferences::isPassCodeEnabled());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferences)
+#include "tst_preferences.moc"
