@@ -56,8 +56,3 @@ int SelfTest::finish(bool windowShown)
     std::fprintf(stderr, "self-test: %s\n", collected.isEmpty() ? "passed" : "failed");
     return collected.isEmpty() ? 0 : 1;
 }
-
-QStringList SelfTest::warnings()
-{
-    return collected;
-}

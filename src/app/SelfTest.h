@@ -13,5 +13,4 @@ public:
     static void install();
     // The exit status: 0 when the UI loaded without a warning.
     static int finish(bool windowShown);
-    static QStringList warnings();
 };

@@ -15,8 +15,7 @@ QList<Affirmation*> Affirmation::fetchAffirmations(Habit* habit)
 qint16 Affirmation::nextAffirmationPosition()
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    Error error;
-    if (!context.canFetch(&error))
+    if (!Fetch::availableQuietly(context))
         return 1;
     return Fetch::nextPosition(context.objects(kind).size());
 }

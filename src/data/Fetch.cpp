@@ -12,6 +12,12 @@ bool Fetch::available(ObjectContext& context, const QString& failurePrefix)
     return false;
 }
 
+bool Fetch::availableQuietly(ObjectContext& context)
+{
+    Error error;
+    return context.canFetch(&error);
+}
+
 void Fetch::reportFailure(const QString& failurePrefix, const Error& error)
 {
     CrashReporter::log(failurePrefix + error.logText());

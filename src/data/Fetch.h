@@ -2,10 +2,13 @@
 
 #include "Error.h"
 #include "ManagedObject.h"
+#include "ResultsController.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class ObjectContext;
@@ -16,6 +19,8 @@ public:
     // False when the context cannot fetch; then "<prefix><description>, <user info>" is
     // logged and the error recorded.
     static bool available(ObjectContext& context, const QString& failurePrefix);
+    // The same check without a report, for operations that fall back to a default.
+    static bool availableQuietly(ObjectContext& context);
     static void reportFailure(const QString& failurePrefix, const Error& error);
     // "<prefix><full error>", the form the count operations log.
     static void reportCountFailure(const QString& prefix, const Error& error);
@@ -43,6 +48,27 @@ public:
         std::vector<T*> result;
         std::copy_if(objects.cbegin(), objects.cend(), std::back_inserter(result), keep);
         return result;
+    }
+    // A fetched results list over `source`, ordered by position.
+    template <class T>
+    static std::unique_ptr<ResultsController>
+    resultsByPosition(ObjectContext& context, std::function<std::vector<T*>()> source,
+                      bool descending, const QString& failurePrefix)
+    {
+        auto controller = std::make_unique<ResultsController>(
+            context, T::kind,
+            [source] {
+                const std::vector<T*> found = source();
+                return std::vector<ManagedObject*>(found.cbegin(), found.cend());
+            },
+            [descending](const ManagedObject* a, const ManagedObject* b) {
+                const auto pa = static_cast<const T*>(a)->position();
+                const auto pb = static_cast<const T*>(b)->position();
+                return descending ? pb < pa : pa < pb;
+            },
+            failurePrefix);
+        controller->performFetch();
+        return controller;
     }
     // Count + 1 as a position; the store never holds 32,767 objects of one kind for a habit.
     static qint16 nextPosition(qsizetype count) { return qint16(count + 1); }

@@ -14,11 +14,6 @@
 
 namespace {
 const QString fetchFailure = QStringLiteral("Error fetching habits ");
-
-bool byPositionDescending(const ManagedObject* a, const ManagedObject* b)
-{
-    return static_cast<const Habit*>(b)->position() < static_cast<const Habit*>(a)->position();
-}
 } // namespace
 
 template <class T> const std::vector<T*>& Habit::loaded(const std::vector<T*>& list) const
@@ -55,18 +50,14 @@ QList<Habit*> Habit::fetchHabits(bool inBackground)
 std::unique_ptr<ResultsController> Habit::habitsResultsController()
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    auto controller = std::make_unique<ResultsController>(
-        context, kind, [&context] { return context.objects(kind); }, byPositionDescending,
-        fetchFailure);
-    controller->performFetch();
-    return controller;
+    return Fetch::resultsByPosition<Habit>(
+        context, [&context] { return context.all<Habit>(); }, true, fetchFailure);
 }
 
 qint16 Habit::nextHabitPosition()
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    Error error;
-    if (!context.canFetch(&error))
+    if (!Fetch::availableQuietly(context))
         return 1;
     return Fetch::nextPosition(context.objects(kind).size());
 }

@@ -3,7 +3,6 @@
 #include "CoreDataStack.h"
 #include "Fetch.h"
 #include "ObjectContext.h"
-#include "ResultsController.h"
 
 namespace {
 const QString fetchFailure = QStringLiteral("Error fetching Investments ");
@@ -28,19 +27,9 @@ QList<Investment*> Investment::fetchInvestments(Habit* habit, bool excludeRemove
 std::unique_ptr<ResultsController> Investment::investmentsResultsController(Habit* habit,
                                                                             bool excludeRemoved)
 {
-    auto controller = std::make_unique<ResultsController>(
-        CoreDataStack::shared().context(), kind,
-        [habit, excludeRemoved] {
-            const auto investments = investmentsOf(habit, excludeRemoved);
-            return std::vector<ManagedObject*>(investments.cbegin(), investments.cend());
-        },
-        [](const ManagedObject* a, const ManagedObject* b) {
-            return static_cast<const Investment*>(a)->position() <
-                   static_cast<const Investment*>(b)->position();
-        },
+    return Fetch::resultsByPosition<Investment>(
+        CoreDataStack::shared().context(), [habit, excludeRemoved] { return investmentsOf(habit, excludeRemoved); }, false,
         fetchFailure);
-    controller->performFetch();
-    return controller;
 }
 
 int Investment::countActiveInvestments(Habit* habit)
@@ -64,8 +53,7 @@ Investment* Investment::getInvestment(const QUuid& id)
 
 qint16 Investment::nextInvestmentPosition(Habit* habit)
 {
-    Error error;
-    if (!CoreDataStack::shared().context().canFetch(&error))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
         return 1;
     return Fetch::nextPosition(investmentsOf(habit, false).size());
 }

@@ -207,7 +207,6 @@ bool ObjectContext::save(Error* error)
         }
     }
     m_dirty.clear();
-    emit didSave();
     return true;
 }
 

@@ -66,7 +66,6 @@ public:
 
 signals:
     void objectsDidChange(const ChangeSet& changes);
-    void didSave();
 
 private:
     friend class ManagedObject;

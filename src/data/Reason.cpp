@@ -3,7 +3,6 @@
 #include "CoreDataStack.h"
 #include "Fetch.h"
 #include "ObjectContext.h"
-#include "ResultsController.h"
 
 namespace {
 const QString fetchFailure = QStringLiteral("Error fetching reasons ");
@@ -23,19 +22,9 @@ QList<Reason*> Reason::fetchReasons(Habit* habit)
 
 std::unique_ptr<ResultsController> Reason::reasonsResultsController(Habit* habit)
 {
-    auto controller = std::make_unique<ResultsController>(
-        CoreDataStack::shared().context(), kind,
-        [habit] {
-            const auto reasons = reasonsOf(habit);
-            return std::vector<ManagedObject*>(reasons.cbegin(), reasons.cend());
-        },
-        [](const ManagedObject* a, const ManagedObject* b) {
-            return static_cast<const Reason*>(a)->position() <
-                   static_cast<const Reason*>(b)->position();
-        },
+    return Fetch::resultsByPosition<Reason>(
+        CoreDataStack::shared().context(), [habit] { return reasonsOf(habit); }, false,
         fetchFailure);
-    controller->performFetch();
-    return controller;
 }
 
 Reason* Reason::getReason(const QUuid& id)
@@ -48,8 +37,7 @@ Reason* Reason::getReason(const QUuid& id)
 
 qint16 Reason::countReasons(Habit* habit)
 {
-    Error error;
-    if (!CoreDataStack::shared().context().canFetch(&error))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
         return 0;
     return qint16(reasonsOf(habit).size());
 }

@@ -3,7 +3,6 @@
 #include "CoreDataStack.h"
 #include "Fetch.h"
 #include "ObjectContext.h"
-#include "ResultsController.h"
 
 namespace {
 const QString fetchFailure = QStringLiteral("Error fetching rewards ");
@@ -28,19 +27,9 @@ QList<Reward*> Reward::fetchRewards(Habit* habit, bool excludeRemoved)
 std::unique_ptr<ResultsController> Reward::rewardsResultsController(Habit* habit,
                                                                     bool excludeRemoved)
 {
-    auto controller = std::make_unique<ResultsController>(
-        CoreDataStack::shared().context(), kind,
-        [habit, excludeRemoved] {
-            const auto rewards = rewardsOf(habit, excludeRemoved);
-            return std::vector<ManagedObject*>(rewards.cbegin(), rewards.cend());
-        },
-        [](const ManagedObject* a, const ManagedObject* b) {
-            return static_cast<const Reward*>(a)->position() <
-                   static_cast<const Reward*>(b)->position();
-        },
+    return Fetch::resultsByPosition<Reward>(
+        CoreDataStack::shared().context(), [habit, excludeRemoved] { return rewardsOf(habit, excludeRemoved); }, false,
         fetchFailure);
-    controller->performFetch();
-    return controller;
 }
 
 int Reward::countActiveRewards(Habit* habit)
@@ -63,8 +52,7 @@ Reward* Reward::getReward(const QUuid& id)
 
 qint16 Reward::nextRewardPosition(Habit* habit)
 {
-    Error error;
-    if (!CoreDataStack::shared().context().canFetch(&error))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
         return 1;
     return Fetch::nextPosition(rewardsOf(habit, false).size());
 }

@@ -23,8 +23,3 @@ void Clock::reset()
 {
     pinnedNow = QDateTime();
 }
-
-bool Clock::isPinned()
-{
-    return pinnedNow.isValid();
-}

@@ -9,5 +9,4 @@ public:
     static void setNow(const QDateTime& pinned);
     static void advance(qint64 seconds);
     static void reset();
-    static bool isPinned();
 };
