@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 // `brevant --self-test`: loads the whole UI once on a throw-away data directory and fails on
 // any QML warning.
 class SelfTest {
