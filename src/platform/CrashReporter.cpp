@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -16,6 +17,7 @@ constexpr int maxRecent = 200;
 QMutex mutex;
 QStringList recent;
 QList<Error> recorded;
+QHash<QString, QString> customValues;
 
 // Keeps the log bounded: when full, the current file becomes ".1" and a new one starts.
 void appendToFile(const QByteArray& bytes)
@@ -62,6 +64,18 @@ void CrashReporter::record(const Error& error)
             .arg(error.description));
 }
 
+void CrashReporter::setCustomValue(const QString& key, const QString& value)
+{
+    QMutexLocker lock(&mutex);
+    customValues.insert(key, value);
+}
+
+QString CrashReporter::customValue(const QString& key)
+{
+    QMutexLocker lock(&mutex);
+    return customValues.value(key);
+}
+
 QString CrashReporter::logFilePath()
 {
     return AppGroup::containerFile(QStringLiteral("brevant.log"));
@@ -84,4 +98,5 @@ void CrashReporter::clearRecent()
     QMutexLocker lock(&mutex);
     recent.clear();
     recorded.clear();
+    customValues.clear();
 }

@@ -10,6 +10,9 @@ class CrashReporter {
 public:
     static void log(const QString& line);
     static void record(const Error& error);
+    // A named value attached to later reports (the last one per key is kept).
+    static void setCustomValue(const QString& key, const QString& value);
+    static QString customValue(const QString& key);
 
     static QString logFilePath();
     static constexpr qint64 maxLogBytes = 256 * 1024;

@@ -1,0 +1,97 @@
+#include "DateFormats.h"
+
+#include "Clock.h"
+#include "IcuSupport.h"
+#include "Preferences.h"
+
+#include <unicode/dtptngen.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+// The templates as skeletons: "j" is the locale's own hour, so 24-hour locales get 15:07.
+constexpr std::array<const char*, 4> skeletons = {"ddMMyyyy", "MMMMdyyyyjmm", "EEEEMMMMdyyyy",
+                                                  "ddMMyyyyjmm"};
+
+struct DateFormatters {
+    std::array<std::unique_ptr<icu::SimpleDateFormat>, skeletons.size()> formats;
+};
+
+DateFormatters& dateFormatters()
+{
+    static IcuSupport::Cache<QLocale, DateFormatters> cache;
+    const QLocale qlocale;
+    return cache.get(qlocale, [&] {
+        const icu::Locale locale = IcuSupport::locale(qlocale);
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        auto result = std::make_unique<DateFormatters>();
+        for (size_t i = 0; i < skeletons.size(); ++i) {
+            status = U_ZERO_ERROR;
+            const icu::UnicodeString pattern =
+                generator->getBestPattern(icu::UnicodeString(skeletons[i]), status);
+            result->formats[i] = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+        }
+        return result;
+    });
+}
+} // namespace
+
+QString DateFormats::string(const QDateTime& date, Template format)
+{
+    icu::UnicodeString text;
+    dateFormatters().formats[size_t(format)]->format(UDate(date.toMSecsSinceEpoch()), text);
+    return IcuSupport::toQString(text);
+}
+
+QDateTime DateFormats::stripTime(const QDateTime& date)
+{
+    const QDateTime start = date.toLocalTime().date().startOfDay();
+    if (!start.isValid())
+        qFatal("Failed to strip time from Date object");
+    return start;
+}
+
+int DateFormats::firstWeekday()
+{
+    return Preferences::firstDayOfTheWeek() >= 2 ? 2 : 1;
+}
+
+QString DateFormats::relativeString(const QDateTime& date)
+{
+    static IcuSupport::Cache<QLocale, icu::RelativeDateTimeFormatter> cache;
+    const QLocale qlocale;
+    auto& formatter = cache.get(qlocale, [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::make_unique<icu::RelativeDateTimeFormatter>(IcuSupport::locale(qlocale),
+                                                                status);
+    });
+    const double seconds = double(Clock::now().msecsTo(date)) / 1000.0;
+    const double magnitude = std::abs(seconds);
+    struct Step {
+        double length;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Step steps[] = {
+        {365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH},
+        {7 * 86400.0, UDAT_REL_UNIT_WEEK},   {86400.0, UDAT_REL_UNIT_DAY},
+        {3600.0, UDAT_REL_UNIT_HOUR},        {60.0, UDAT_REL_UNIT_MINUTE},
+        {1.0, UDAT_REL_UNIT_SECOND},
+    };
+    Step chosen = steps[std::size(steps) - 1];
+    for (const Step& step : steps) {
+        if (magnitude >= step.length) {
+            chosen = step;
+            break;
+        }
+    }
+    const double count = std::copysign(std::trunc(magnitude / chosen.length), seconds);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString text;
+    formatter.formatNumeric(count, chosen.unit, text, status);
+    return IcuSupport::toQString(text);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Dates as text from localised templates (the locale orders and punctuates them, and uses
+// its own clock), plus the day and week helpers the calendars need.
+class DateFormats {
+public:
+    enum class Template {
+        Numeric,            // "dd.MM.yyyy": balance, diary list, charts
+        LongWithTime,       // "MMMM d, yyyy, h:mm a": diary entries, creation wizard
+        WeekdayLong,        // "EEEE, MMMM d yyyy": statistics, creation wizard
+        NumericWithTime,    // "dd.MM.yyyy h:mm a": goal creation
+    };
+
+    static QString string(const QDateTime& date, Template format);
+    // 00:00 local time on the date's day.
+    static QDateTime stripTime(const QDateTime& date);
+    // The calendars' first weekday: 2 (Monday) when the user chose it, else 1 (Sunday).
+    static int firstWeekday();
+    // "in 3 days", "2 hours ago": the distance from now in its largest whole unit.
+    static QString relativeString(const QDateTime& date);
+};

@@ -1,0 +1,218 @@
+#include "DurationFormatter.h"
+
+#include "Clock.h"
+#include "IcuSupport.h"
+
+#include <unicode/listformatter.h>
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+
+#include <array>
+#include <cmath>
+
+using namespace icu::number;
+using Unit = DurationFormatter::Unit;
+
+namespace {
+enum class Width { Narrow, Short, Full };
+constexpr int unitCount = 7;
+
+// One number-with-unit formatter per unit and the list that joins them, for one width.
+struct UnitFormatters {
+    std::array<LocalizedNumberFormatter, unitCount> units;
+    std::unique_ptr<icu::ListFormatter> list;
+};
+
+icu::MeasureUnit measureUnit(Unit unit)
+{
+    switch (unit) {
+    case Unit::Year: return icu::MeasureUnit::getYear();
+    case Unit::Month: return icu::MeasureUnit::getMonth();
+    case Unit::Week: return icu::MeasureUnit::getWeek();
+    case Unit::Day: return icu::MeasureUnit::getDay();
+    case Unit::Hour: return icu::MeasureUnit::getHour();
+    case Unit::Minute: return icu::MeasureUnit::getMinute();
+    case Unit::Second: return icu::MeasureUnit::getSecond();
+    }
+    return icu::MeasureUnit::getSecond();
+}
+
+UnitFormatters& formatters(Width width)
+{
+    static IcuSupport::Cache<std::pair<QLocale, Width>, UnitFormatters> cache;
+    const QLocale qlocale;
+    return cache.get({qlocale, width}, [&] {
+        const icu::Locale locale = IcuSupport::locale(qlocale);
+        const UNumberUnitWidth unitWidth = width == Width::Narrow ? UNUM_UNIT_WIDTH_NARROW
+                                           : width == Width::Short ? UNUM_UNIT_WIDTH_SHORT
+                                                                   : UNUM_UNIT_WIDTH_FULL_NAME;
+        auto result = std::make_unique<UnitFormatters>();
+        for (int i = 0; i < unitCount; ++i) {
+            // Narrow months read like minutes in some languages ("1m"), so they stay short.
+            const bool month = Unit(i) == Unit::Month && unitWidth == UNUM_UNIT_WIDTH_NARROW;
+            result->units[i] = NumberFormatter::withLocale(locale)
+                                   .unit(measureUnit(Unit(i)))
+                                   .unitWidth(month ? UNUM_UNIT_WIDTH_SHORT : unitWidth)
+                                   .precision(Precision::maxFraction(2));
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        const UListFormatterWidth listWidth = width == Width::Narrow ? ULISTFMT_WIDTH_NARROW
+                                              : width == Width::Short ? ULISTFMT_WIDTH_SHORT
+                                                                      : ULISTFMT_WIDTH_WIDE;
+        result->list.reset(
+            icu::ListFormatter::createInstance(locale, ULISTFMT_TYPE_UNITS, listWidth, status));
+        return result;
+    });
+}
+
+// How many of each unit a duration holds, largest first.
+using Parts = std::array<double, unitCount>;
+
+// Splits whole seconds into the allowed units; years and months as calendar spans from now.
+Parts split(qint64 total, bool calendarUnits, bool weeks)
+{
+    Parts parts{};
+    qint64 rest = total;
+    if (calendarUnits && rest >= 28 * 86400) {
+        const QDateTime start = Clock::now();
+        const QDateTime end = start.addSecs(rest);
+        int years = end.date().year() - start.date().year();
+        QDateTime cursor = start.addYears(years);
+        if (cursor > end)
+            cursor = start.addYears(--years);
+        const QDate at = cursor.date(), to = end.date();
+        int months = (to.year() - at.year()) * 12 + to.month() - at.month();
+        QDateTime next = cursor.addMonths(months);
+        if (next > end)
+            next = cursor.addMonths(--months);
+        parts[int(Unit::Year)] = years;
+        parts[int(Unit::Month)] = months;
+        rest = next.secsTo(end);
+    }
+    if (weeks) {
+        parts[int(Unit::Week)] = double(rest / (7 * 86400));
+        rest %= 7 * 86400;
+    }
+    parts[int(Unit::Day)] = double(rest / 86400);
+    rest %= 86400;
+    parts[int(Unit::Hour)] = double(rest / 3600);
+    rest %= 3600;
+    parts[int(Unit::Minute)] = double(rest / 60);
+    parts[int(Unit::Second)] = double(rest % 60);
+    return parts;
+}
+
+enum class Zeros { DropLeading, DropAll };
+
+constexpr unsigned bit(Unit unit)
+{
+    return 1u << unsigned(unit);
+}
+
+// Formats the allowed units from `largest` to `smallest`, joined as the locale lists units.
+QString join(const Parts& parts, Unit largest, Unit smallest, Width width, Zeros zeros,
+             bool negative, unsigned allowed = ~0u)
+{
+    UnitFormatters& f = formatters(width);
+    icu::UnicodeString items[unitCount];
+    int count = 0;
+    bool seenNonZero = false;
+    UErrorCode status = U_ZERO_ERROR;
+    for (int i = int(largest); i <= int(smallest); ++i) {
+        if (!(allowed & bit(Unit(i))))
+            continue;
+        const bool zero = parts[i] == 0;
+        seenNonZero = seenNonZero || !zero;
+        if (zero && (zeros == Zeros::DropAll || !seenNonZero))
+            continue;
+        items[count++] = f.units[i].formatDouble(parts[i], status).toString(status);
+    }
+    if (count == 0)
+        items[count++] = f.units[int(smallest)].formatDouble(0, status).toString(status);
+    icu::UnicodeString joined;
+    if (f.list)
+        f.list->format(items, count, joined, status);
+    QString text = IcuSupport::toQString(joined);
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString counter(double seconds, bool withSeconds, Width width)
+{
+    const qint64 whole = qint64(std::trunc(std::abs(seconds)));
+    // Counters count calendar years and months, then days; weeks are not used.
+    return join(split(whole, true, false), Unit::Year, withSeconds ? Unit::Second : Unit::Minute,
+                width, Zeros::DropLeading, seconds <= -1, ~bit(Unit::Week));
+}
+} // namespace
+
+QString DurationFormatter::counterAbbreviated(double seconds, bool withSeconds)
+{
+    return counter(seconds, withSeconds, Width::Narrow);
+}
+
+QString DurationFormatter::counterShort(double seconds, bool withSeconds)
+{
+    return counter(seconds, withSeconds, Width::Short);
+}
+
+QString DurationFormatter::timeAmountFull(double seconds)
+{
+    const qint64 whole = qint64(std::trunc(std::abs(seconds)));
+    return join(split(whole, false, false), Unit::Hour, Unit::Minute, Width::Full, Zeros::DropAll,
+                seconds <= -60);
+}
+
+QString DurationFormatter::timeAmountShort(double seconds)
+{
+    const double magnitude = std::abs(seconds);
+    Parts parts{};
+    double hours = std::floor(magnitude / 3600);
+    double minutes = (magnitude - hours * 3600) / 60;
+    if (hours == 1) {
+        hours = 0;
+        minutes += 60;
+    }
+    parts[int(Unit::Hour)] = hours;
+    parts[int(Unit::Minute)] = std::floor(minutes * 100) / 100;
+    return join(parts, Unit::Hour, Unit::Minute, Width::Short, Zeros::DropAll, seconds < 0 &&
+                parts[int(Unit::Hour)] + parts[int(Unit::Minute)] > 0);
+}
+
+QString DurationFormatter::secondsShort(double seconds)
+{
+    Parts parts{};
+    parts[int(Unit::Second)] = std::trunc(std::abs(seconds));
+    return join(parts, Unit::Second, Unit::Second, Width::Short, Zeros::DropAll, seconds <= -1);
+}
+
+QString DurationFormatter::goalStepName(double seconds, Unit unit)
+{
+    Parts parts{};
+    if (unit == Unit::Year || unit == Unit::Month) {
+        // The nearest whole number of calendar months or years from now.
+        const QDateTime start = Clock::now();
+        const QDateTime end = start.addSecs(qint64(std::llround(seconds)));
+        int count = 0;
+        const auto advance = [&](int n) {
+            return unit == Unit::Year ? start.addYears(n) : start.addMonths(n);
+        };
+        while (advance(count + 1) <= end)
+            ++count;
+        const qint64 before = advance(count).secsTo(end);
+        const qint64 after = end.secsTo(advance(count + 1));
+        parts[int(unit)] = after < before ? count + 1 : count;
+    } else {
+        const double length = unit == Unit::Week ? 7 * 86400.0 : unit == Unit::Day ? 86400.0
+                              : unit == Unit::Hour ? 3600.0 : unit == Unit::Minute ? 60.0 : 1.0;
+        parts[int(unit)] = std::round(seconds / length);
+    }
+    QString text = join(parts, unit, unit, Width::Full, Zeros::DropAll, false);
+    // Every word starts with a capital ("2 Weeks"), as the goal ladder shows them.
+    bool wordStart = true;
+    for (QChar& c : text) {
+        if (wordStart && c.isLetter())
+            c = c.toUpper();
+        wordStart = c.isSpace();
+    }
+    return text;
+}

@@ -1,0 +1,330 @@
+#include "AttributedText.h"
+#include "Clock.h"
+#include "CrashReporter.h"
+#include "DateFormats.h"
+#include "DurationFormatter.h"
+#include "MoneyManager.h"
+#include "Preferences.h"
+#include "TestEnvironment.h"
+
+#include <QTest>
+
+using Unit = DurationFormatter::Unit;
+
+// Every text a number becomes, in English, German and a locale without a currency. Runs
+// with TZ=Europe/Berlin and a pinned clock.
+class TestFormats : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    static void useLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    // ICU keeps figures and units together with no-break spaces; the tables use plain ones.
+    static QString plain(QString text)
+    {
+        return text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(14, 7), Qt::UTC));
+        useLocale(QStringLiteral("en_US"));
+    }
+    void cleanup() { env.reset(); }
+
+    void currency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("PLN in English uses zł") << "en_US" << "PLN" << 12.5 << "zł 12.5";
+        QTest::newRow("EUR keeps the euro sign") << "en_US" << "EUR" << 12.5 << "€12.5";
+        QTest::newRow("whole amount, no decimals") << "en_US" << "USD" << 12.0 << "$12";
+        QTest::newRow("two decimals, half up") << "en_US" << "USD" << 12.345 << "$12.35";
+        QTest::newRow("grouping") << "en_US" << "USD" << 1234.5 << "$1,234.5";
+        QTest::newRow("German") << "de_DE" << "EUR" << 1234.5 << "1.234,5 €";
+        QTest::newRow("German PLN") << "de_DE" << "PLN" << -12.5 << "-12,5 zł";
+        QTest::newRow("no currency stored, German locale") << "de_DE" << QString() << 3.0 << "3 €";
+        QTest::newRow("no currency stored, locale without one") << "C" << QString() << 3.0 << "$ 3";
+    }
+
+    void currency()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        if (!code.isNull())
+            Preferences::setUserCurrency(code);
+        QCOMPARE(plain(MoneyManager::currencyString(amount)), expected);
+    }
+
+    void changesApplyWithoutRestart()
+    {
+        Preferences::setUserCurrency(QStringLiteral("USD"));
+        QCOMPARE(MoneyManager::currencyString(5), QStringLiteral("$5"));
+        Preferences::setUserCurrency(QStringLiteral("PLN"));
+        QCOMPARE(MoneyManager::currencyString(5), QStringLiteral("zł\u00A05"));
+        useLocale(QStringLiteral("de_DE"));
+        QCOMPARE(plain(MoneyManager::currencyString(5)), QStringLiteral("5 zł"));
+        QCOMPARE(plain(DurationFormatter::secondsShort(5)), QStringLiteral("5 Sek."));
+    }
+
+    void decimalString_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "en_US" << 1234.5 << "1234.5";
+        QTest::newRow("German") << "de_DE" << 1234.5 << "1234,5";
+        QTest::newRow("rounded to cents") << "en_US" << 0.125 << "0.13";
+        QTest::newRow("whole") << "de_DE" << 40.0 << "40";
+    }
+
+    void decimalString()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        QCOMPARE(MoneyManager::decimalString(amount), expected);
+    }
+
+    void moneyInputRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const char* text : {"12", "12.50", "12,50", "0", "007,00"})
+            QTest::newRow(text) << QString::fromLatin1(text) << true;
+        for (const char* text : {"12.5", "12.505", "-3", "", "12a", "a12", "1,234.50", " 12"})
+            QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
+    }
+
+    void moneyInputRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(MoneyManager::isValidMoneyInput(text), accepted);
+    }
+
+    void doubleFromString_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected"); // negative: unreadable
+        QTest::newRow("comma in English") << "en_US" << "12,50" << 12.5;
+        QTest::newRow("point in English") << "en_US" << "12.50" << 12.5;
+        QTest::newRow("point in German") << "de_DE" << "12.50" << 12.5;
+        QTest::newRow("comma in German") << "de_DE" << "12,50" << 12.5;
+        QTest::newRow("whole") << "de_DE" << "12" << 12.0;
+        QTest::newRow("German grouping") << "de_DE" << "1.234,5" << 1234.5;
+        QTest::newRow("English grouping") << "en_US" << "1,234.5" << 1234.5;
+        QTest::newRow("German number in English") << "en_US" << "1.234,5" << -1.0;
+        QTest::newRow("letters") << "en_US" << "twelve" << -1.0;
+        QTest::newRow("trailing letters") << "de_DE" << "12,5x" << -1.0;
+        QTest::newRow("empty") << "en_US" << "" << -1.0;
+    }
+
+    void doubleFromString()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        useLocale(locale);
+        CrashReporter::clearRecent();
+        const std::optional<double> value = MoneyManager::doubleFromString(text);
+        if (expected < 0) {
+            QVERIFY(!value);
+            QCOMPARE(CrashReporter::customValue(QStringLiteral("doubleFromString(value:)")), text);
+            QCOMPARE(CrashReporter::recordedErrors().constLast().description,
+                     QStringLiteral("User input is not a valid Doulbe - ") + text);
+        } else {
+            QCOMPARE(value, std::optional<double>(expected));
+            QVERIFY(CrashReporter::recordedErrors().isEmpty());
+        }
+    }
+
+    void currencyCodes()
+    {
+        const QStringList& codes = MoneyManager::currencyCodes();
+        for (const char* code : {"EUR", "USD", "PLN", "JPY"})
+            QVERIFY(codes.contains(QLatin1String(code)));
+        QVERIFY(!codes.contains(QStringLiteral("DEM")));
+        QVERIFY(std::is_sorted(codes.cbegin(), codes.cend()));
+    }
+
+    void attributed()
+    {
+        using Run = AttributedText::Run;
+        QCOMPARE(AttributedText::runs(QStringLiteral("+12 days")),
+                 (QList<Run>{{QStringLiteral("+12"), true}, {QStringLiteral(" days"), false}}));
+        QCOMPARE(AttributedText::runs(QStringLiteral("a-1 b")),
+                 (QList<Run>{{"a", false}, {"-1", true}, {" b", false}}));
+        QFont text(QStringLiteral("Sans"));
+        text.setPixelSize(15);
+        QFont numbers(QStringLiteral("Mono"));
+        numbers.setPixelSize(17);
+        numbers.setWeight(QFont::Bold);
+        const QString html = AttributedText::attributed(QStringLiteral("+12 <days>"), text, numbers);
+        QVERIFY(html.startsWith(QStringLiteral(
+            "<span style=\"font-family:'Mono'; font-size:17px; font-weight:700\">+12</span>")));
+        QVERIFY(html.endsWith(QStringLiteral("font-weight:400\"> &lt;days&gt;</span>")));
+    }
+
+    void counters_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("withSeconds");
+        QTest::addColumn<QString>("abbreviated");
+        QTest::addColumn<QString>("shortText");
+        const double day = 86400;
+        QTest::newRow("inner zero kept") << "en_US" << day + 303 << true << "1d 0h 5m 3s"
+                                         << "1 day, 0 hr, 5 min, 3 sec";
+        QTest::newRow("59 seconds") << "en_US" << 59.0 << true << "59s" << "59 sec";
+        QTest::newRow("nothing yet") << "en_US" << 0.0 << true << "0s" << "0 sec";
+        QTest::newRow("without seconds") << "en_US" << 25 * 3600.0 + 59 << false << "1d 1h 0m"
+                                         << "1 day, 1 hr, 0 min";
+        QTest::newRow("calendar month") << "en_US" << 40 * day + 3600 << false << "1 mth 9d 1h 0m"
+                                        << "1 mth, 9 days, 1 hr, 0 min";
+        QTest::newRow("a year and a day") << "en_US" << 366 * day << false << "1y 0 mths 1d 0h 0m"
+                                          << "1 yr, 0 mths, 1 day, 0 hr, 0 min";
+        QTest::newRow("negative") << "en_US" << -7200.0 << false << "-2h 0m" << "-2 hr, 0 min";
+        QTest::newRow("German") << "de_DE" << day + 303 << true << "1 T, 0 Std., 5 Min. und 3 Sek."
+                                << "1 Tg., 0 Std., 5 Min. und 3 Sek.";
+    }
+
+    void counters()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, seconds);
+        QFETCH(bool, withSeconds);
+        QFETCH(QString, abbreviated);
+        QFETCH(QString, shortText);
+        useLocale(locale);
+        QCOMPARE(plain(DurationFormatter::counterAbbreviated(seconds, withSeconds)), abbreviated);
+        QCOMPARE(plain(DurationFormatter::counterShort(seconds, withSeconds)), shortText);
+    }
+
+    void timeAmounts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("shortText");
+        QTest::newRow("hour and a half") << "en_US" << 5400.0 << "1 hour, 30 minutes" << "90 min";
+        QTest::newRow("whole hours") << "en_US" << 7200.0 << "2 hours" << "2 hr";
+        QTest::newRow("part minute") << "en_US" << 9090.0 << "2 hours, 31 minutes" << "2 hr, 31.5 min";
+        QTest::newRow("zero") << "en_US" << 0.0 << "0 minutes" << "0 min";
+        QTest::newRow("German") << "de_DE" << 5400.0 << "1 Stunde, 30 Minuten" << "90 Min.";
+    }
+
+    void timeAmounts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, seconds);
+        QFETCH(QString, full);
+        QFETCH(QString, shortText);
+        useLocale(locale);
+        QCOMPARE(plain(DurationFormatter::timeAmountFull(seconds)), full);
+        QCOMPARE(plain(DurationFormatter::timeAmountShort(seconds)), shortText);
+    }
+
+    void goalStepNames_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("expected");
+        const double day = 86400;
+        QTest::newRow("one day") << "en_US" << day << int(Unit::Day) << "1 Day";
+        QTest::newRow("fourteen days in weeks") << "en_US" << 14 * day << int(Unit::Week) << "2 Weeks";
+        QTest::newRow("a month and two days") << "en_US" << 33 * day << int(Unit::Month) << "1 Month";
+        QTest::newRow("a year and five days") << "en_US" << 370 * day << int(Unit::Year) << "1 Year";
+        QTest::newRow("ten years") << "en_US" << 3653 * day << int(Unit::Year) << "10 Years";
+        QTest::newRow("German weeks") << "de_DE" << 14 * day << int(Unit::Week) << "2 Wochen";
+    }
+
+    void goalStepNames()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, seconds);
+        QFETCH(int, unit);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        QCOMPARE(plain(DurationFormatter::goalStepName(seconds, Unit(unit))), expected);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("expected");
+        using T = DateFormats::Template;
+        QTest::newRow("numeric, English") << "en_US" << int(T::Numeric) << "03/05/2026";
+        QTest::newRow("numeric, German") << "de_DE" << int(T::Numeric) << "05.03.2026";
+        QTest::newRow("long with time, English") << "en_US" << int(T::LongWithTime)
+                                                 << "March 5, 2026 at 4:07 PM";
+        QTest::newRow("long with time, German: 24-hour clock")
+            << "de_DE" << int(T::LongWithTime) << "5. März 2026 um 16:07";
+        QTest::newRow("weekday, German") << "de_DE" << int(T::WeekdayLong) << "Donnerstag, 5. März 2026";
+        QTest::newRow("numeric with time, German") << "de_DE" << int(T::NumericWithTime)
+                                                   << "05.03.2026, 16:07";
+    }
+
+    void dates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, format);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        const QDateTime moment(QDate(2026, 3, 5), QTime(15, 7), Qt::UTC);
+        QCOMPARE(plain(DateFormats::string(moment, DateFormats::Template(format))), expected);
+    }
+
+    void stripTime()
+    {
+        // 29 March 2026 is 23 hours long in Berlin; its start is still local midnight.
+        const QDateTime lateEvening(QDate(2026, 3, 29), QTime(21, 30), Qt::UTC);
+        const QDateTime start = DateFormats::stripTime(lateEvening);
+        QCOMPARE(start.toLocalTime().time(), QTime(0, 0));
+        QCOMPARE(start.toLocalTime().date(), QDate(2026, 3, 29));
+        QCOMPARE(start.secsTo(lateEvening), 21 * 3600 + 30 * 60 + 3600);
+    }
+
+    void firstWeekday()
+    {
+        QCOMPARE(DateFormats::firstWeekday(), 1);
+        Preferences::setFirstDayOfTheWeek(2);
+        QCOMPARE(DateFormats::firstWeekday(), 2);
+        Preferences::setFirstDayOfTheWeek(1);
+        QCOMPARE(DateFormats::firstWeekday(), 1);
+    }
+
+    void relativeTime_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in 3 days") << "en_US" << qint64(3 * 86400 + 100) << "in 3 days";
+        QTest::newRow("past hours") << "en_US" << qint64(-7200) << "2 hours ago";
+        QTest::newRow("German") << "de_DE" << qint64(3 * 86400) << "in 3 Tagen";
+        QTest::newRow("now") << "en_US" << qint64(0) << "in 0 seconds";
+    }
+
+    void relativeTime()
+    {
+        QFETCH(QString, locale);
+        QFETCH(qint64, offset);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        QCOMPARE(plain(DateFormats::relativeString(Clock::now().addSecs(offset))), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormats)
+#include "tst_formats.moc"
