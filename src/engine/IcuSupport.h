@@ -25,12 +25,20 @@ inline icu::UnicodeString toUnicode(const QString& text)
 // The app's current locale (QLocale's default) as ICU knows it.
 icu::Locale locale(const QLocale& qlocale = QLocale());
 
+// Off only in benchmarks, to measure what building formatters on every call would cost.
+void setCachingEnabled(bool enabled);
+bool isCachingEnabled();
+
 // Formatters built once per key (locale, and for money the currency) and kept. The last key
 // is checked first, so the per-second refresh costs one comparison.
 template <class Key, class Value> class Cache {
 public:
     template <class Make> Value& get(const Key& key, Make make)
     {
+        if (!isCachingEnabled()) {
+            m_uncached = make();
+            return *m_uncached;
+        }
         if (m_last < m_entries.size() && m_entries[m_last].first == key)
             return *m_entries[m_last].second;
         for (m_last = 0; m_last < m_entries.size(); ++m_last)
@@ -44,5 +52,6 @@ private:
     // A list, not a map: there are a handful of keys at most.
     std::vector<std::pair<Key, std::unique_ptr<Value>>> m_entries;
     size_t m_last = 0;
+    std::unique_ptr<Value> m_uncached;
 };
 } // namespace IcuSupport

@@ -4,6 +4,7 @@
 #include "DateFormats.h"
 #include "DurationFormatter.h"
 #include "MoneyManager.h"
+#include "PercentFormat.h"
 #include "Preferences.h"
 #include "TestEnvironment.h"
 
@@ -303,6 +304,26 @@ private slots:
         QCOMPARE(DateFormats::firstWeekday(), 2);
         Preferences::setFirstDayOfTheWeek(1);
         QCOMPARE(DateFormats::firstWeekday(), 1);
+    }
+
+    void percent_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("never rounds up to 100") << "en_US" << 0.999 << "99%";
+        QTest::newRow("one percent") << "en_US" << 0.01 << "1%";
+        QTest::newRow("progress of 2 days 1 hour of 3") << "en_US" << 0.6805 << "68%";
+        QTest::newRow("German") << "de_DE" << 0.5 << "50 %";
+    }
+
+    void percent()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, fraction);
+        QFETCH(QString, expected);
+        useLocale(locale);
+        QCOMPARE(plain(percentString(fraction)), expected);
     }
 
     void relativeTime_data()

@@ -1,0 +1,48 @@
+// One habit card's texts per second (counter with seconds, percentage, currency), with the
+// formatters cached as the app runs and, for comparison, built on every call.
+#include "Clock.h"
+#include "DurationFormatter.h"
+#include "IcuSupport.h"
+#include "MoneyManager.h"
+#include "PercentFormat.h"
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+void cardTexts(benchmark::State& state, bool cached)
+{
+    IcuSupport::setCachingEnabled(cached);
+    double elapsed = 2 * 86400 + 3600;
+    for (auto _ : state) {
+        elapsed += 1;
+        benchmark::DoNotOptimize(DurationFormatter::counterAbbreviated(elapsed, true));
+        benchmark::DoNotOptimize(percentString(elapsed / (3 * 86400)));
+        benchmark::DoNotOptimize(MoneyManager::currencyString(elapsed / 86400 * 7.5));
+    }
+    IcuSupport::setCachingEnabled(true);
+}
+
+void BM_CardTextsCached(benchmark::State& state) { cardTexts(state, true); }
+void BM_CardTextsBuiltPerCall(benchmark::State& state) { cardTexts(state, false); }
+BENCHMARK(BM_CardTextsCached)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CardTextsBuiltPerCall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(14, 7), Qt::UTC));
+    Preferences::setUserCurrency(QStringLiteral("PLN"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
