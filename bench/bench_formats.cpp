@@ -1,5 +1,6 @@
 // One habit card's texts per second (counter with seconds, percentage, currency), with the
 // formatters cached as the app runs and, for comparison, built on every call.
+#include "BenchEnvironment.h"
 #include "Clock.h"
 #include "DurationFormatter.h"
 #include "IcuSupport.h"
@@ -7,8 +8,6 @@
 #include "PercentFormat.h"
 #include "Preferences.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +33,7 @@ BENCHMARK(BM_CardTextsBuiltPerCall)->Unit(benchmark::kMicrosecond)->Repetitions(
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    QCoreApplication app(argc, argv);
+    BenchEnvironment environment(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(14, 7), Qt::UTC));
     Preferences::setUserCurrency(QStringLiteral("PLN"));

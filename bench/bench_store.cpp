@@ -1,4 +1,5 @@
 // Store benchmarks: opening and loading a well-used store, and saving one change.
+#include "BenchEnvironment.h"
 #include "CoreDataStack.h"
 #include "DiaryEntry.h"
 #include "Goal.h"
@@ -6,8 +7,6 @@
 #include "ObjectContext.h"
 #include "PreferenceStore.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -72,11 +71,7 @@ BENCHMARK(BM_SaveOneChange)->Unit(benchmark::kMicrosecond)->Repetitions(7)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("brevant-bench"));
+    BenchEnvironment environment(argc, argv);
     fillStore();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
