@@ -27,5 +27,149 @@
         <source>Summary</source>
         <translation>Übersicht</translation>
     </message>
+    <message id="habit.name.default">
+        <source>My Habit</source>
+        <translation>Meine Gewohnheit</translation>
+    </message>
+    <message id="habit.name.alcohol">
+        <source>Alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message id="habit.name.smoking">
+        <source>Smoking</source>
+        <translation>Rauchen</translation>
+    </message>
+    <message id="habit.name.drugs">
+        <source>Drugs</source>
+        <translation>Drogen</translation>
+    </message>
+    <message id="habit.name.pills">
+        <source>Pills</source>
+        <translation>Tabletten</translation>
+    </message>
+    <message id="habit.name.porn">
+        <source>Porn</source>
+        <translation>Pornos</translation>
+    </message>
+    <message id="habit.name.weed">
+        <source>Weed</source>
+        <translation>Gras</translation>
+    </message>
+    <message id="habit.name.procrastination">
+        <source>Procrastination</source>
+        <translation>Prokrastination</translation>
+    </message>
+    <message id="habit.name.games">
+        <source>Video Games</source>
+        <translation>Videospiele</translation>
+    </message>
+    <message id="habit.name.gambling">
+        <source>Gambling</source>
+        <translation>Glücksspiel</translation>
+    </message>
+    <message id="habit.name.tv">
+        <source>TV</source>
+        <translation>Fernsehen</translation>
+    </message>
+    <message id="habit.name.shopping">
+        <source>Shopping</source>
+        <translation>Shopping</translation>
+    </message>
+    <message id="habit.name.facebook">
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message id="habit.name.twitter">
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message id="habit.name.instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="habit.name.reddit">
+        <source>Reddit</source>
+        <translation>Reddit</translation>
+    </message>
+    <message id="habit.name.youtube">
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="habit.name.fastfood">
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message id="habit.name.sugar">
+        <source>Sugar</source>
+        <translation>Zucker</translation>
+    </message>
+    <message id="habit.name.overeating">
+        <source>Overeating</source>
+        <translation>Überessen</translation>
+    </message>
+    <message id="habit.name.meat">
+        <source>Meat</source>
+        <translation>Fleisch</translation>
+    </message>
+    <message id="habit.name.soda">
+        <source>Soda</source>
+        <translation>Limonade</translation>
+    </message>
+    <message id="habit.name.coffee">
+        <source>Coffee</source>
+        <translation>Kaffee</translation>
+    </message>
+    <message id="habit.name.cursing">
+        <source>Cursing</source>
+        <translation>Fluchen</translation>
+    </message>
+    <message id="habit.name.lie">
+        <source>Lying</source>
+        <translation>Lügen</translation>
+    </message>
+    <message id="habit.name.quarrel">
+        <source>Quarrelling</source>
+        <translation>Streiten</translation>
+    </message>
+    <message id="affirmations.default.1">
+        <source>I am stronger than my cravings.</source>
+        <translation>Ich bin stärker als mein Verlangen.</translation>
+    </message>
+    <message id="affirmations.default.2">
+        <source>Every day I stay free is a victory.</source>
+        <translation>Jeder freie Tag ist ein Sieg.</translation>
+    </message>
+    <message id="affirmations.default.3">
+        <source>I choose my health and my future.</source>
+        <translation>Ich entscheide mich für meine Gesundheit und meine Zukunft.</translation>
+    </message>
+    <message id="affirmations.default.4">
+        <source>I am proud of how far I've come.</source>
+        <translation>Ich bin stolz darauf, wie weit ich gekommen bin.</translation>
+    </message>
+    <message id="format.achieved.goal">
+        <source>%1 reached!</source>
+        <translation>%1 erreicht!</translation>
+    </message>
+    <message id="motivational.shout.1">
+        <source>Keep it up!</source>
+        <translation>Weiter so!</translation>
+    </message>
+    <message id="motivational.shout.2">
+        <source>You're doing great!</source>
+        <translation>Du machst das großartig!</translation>
+    </message>
+    <message id="motivational.shout.3">
+        <source>One day at a time.</source>
+        <translation>Ein Tag nach dem anderen.</translation>
+    </message>
+    <message id="motivational.shout.4">
+        <source>Be proud of yourself!</source>
+        <translation>Sei stolz auf dich!</translation>
+    </message>
+    <message id="motivational.shout.5">
+        <source>Every step counts.</source>
+        <translation>Jeder Schritt zählt.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,149 @@
         <source>Summary</source>
         <translation>Summary</translation>
     </message>
+    <message id="habit.name.default">
+        <source>My Habit</source>
+        <translation>My Habit</translation>
+    </message>
+    <message id="habit.name.alcohol">
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message id="habit.name.smoking">
+        <source>Smoking</source>
+        <translation>Smoking</translation>
+    </message>
+    <message id="habit.name.drugs">
+        <source>Drugs</source>
+        <translation>Drugs</translation>
+    </message>
+    <message id="habit.name.pills">
+        <source>Pills</source>
+        <translation>Pills</translation>
+    </message>
+    <message id="habit.name.porn">
+        <source>Porn</source>
+        <translation>Porn</translation>
+    </message>
+    <message id="habit.name.weed">
+        <source>Weed</source>
+        <translation>Weed</translation>
+    </message>
+    <message id="habit.name.procrastination">
+        <source>Procrastination</source>
+        <translation>Procrastination</translation>
+    </message>
+    <message id="habit.name.games">
+        <source>Video Games</source>
+        <translation>Video Games</translation>
+    </message>
+    <message id="habit.name.gambling">
+        <source>Gambling</source>
+        <translation>Gambling</translation>
+    </message>
+    <message id="habit.name.tv">
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message id="habit.name.shopping">
+        <source>Shopping</source>
+        <translation>Shopping</translation>
+    </message>
+    <message id="habit.name.facebook">
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message id="habit.name.twitter">
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message id="habit.name.instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="habit.name.reddit">
+        <source>Reddit</source>
+        <translation>Reddit</translation>
+    </message>
+    <message id="habit.name.youtube">
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="habit.name.fastfood">
+        <source>Fast Food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message id="habit.name.sugar">
+        <source>Sugar</source>
+        <translation>Sugar</translation>
+    </message>
+    <message id="habit.name.overeating">
+        <source>Overeating</source>
+        <translation>Overeating</translation>
+    </message>
+    <message id="habit.name.meat">
+        <source>Meat</source>
+        <translation>Meat</translation>
+    </message>
+    <message id="habit.name.soda">
+        <source>Soda</source>
+        <translation>Soda</translation>
+    </message>
+    <message id="habit.name.coffee">
+        <source>Coffee</source>
+        <translation>Coffee</translation>
+    </message>
+    <message id="habit.name.cursing">
+        <source>Cursing</source>
+        <translation>Cursing</translation>
+    </message>
+    <message id="habit.name.lie">
+        <source>Lying</source>
+        <translation>Lying</translation>
+    </message>
+    <message id="habit.name.quarrel">
+        <source>Quarrelling</source>
+        <translation>Quarrelling</translation>
+    </message>
+    <message id="affirmations.default.1">
+        <source>I am stronger than my cravings.</source>
+        <translation>I am stronger than my cravings.</translation>
+    </message>
+    <message id="affirmations.default.2">
+        <source>Every day I stay free is a victory.</source>
+        <translation>Every day I stay free is a victory.</translation>
+    </message>
+    <message id="affirmations.default.3">
+        <source>I choose my health and my future.</source>
+        <translation>I choose my health and my future.</translation>
+    </message>
+    <message id="affirmations.default.4">
+        <source>I am proud of how far I've come.</source>
+        <translation>I am proud of how far I've come.</translation>
+    </message>
+    <message id="format.achieved.goal">
+        <source>%1 reached!</source>
+        <translation>%1 reached!</translation>
+    </message>
+    <message id="motivational.shout.1">
+        <source>Keep it up!</source>
+        <translation>Keep it up!</translation>
+    </message>
+    <message id="motivational.shout.2">
+        <source>You're doing great!</source>
+        <translation>You're doing great!</translation>
+    </message>
+    <message id="motivational.shout.3">
+        <source>One day at a time.</source>
+        <translation>One day at a time.</translation>
+    </message>
+    <message id="motivational.shout.4">
+        <source>Be proud of yourself!</source>
+        <translation>Be proud of yourself!</translation>
+    </message>
+    <message id="motivational.shout.5">
+        <source>Every step counts.</source>
+        <translation>Every step counts.</translation>
+    </message>
 </context>
 </TS>

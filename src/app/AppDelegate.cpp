@@ -4,10 +4,13 @@
 #include "Console.h"
 #include "CoreDataStack.h"
 #include "Localization.h"
-#include "PersistentContainer.h"
+#include "GoalNotifications.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
+#include "UserNotificationCenter.h"
 #include "WidgetCenter.h"
+
+#include <QApplication>
 
 bool AppDelegate::didFinishLaunching()
 {
@@ -25,16 +28,26 @@ bool AppDelegate::didFinishLaunching()
             Preferences::setFirstLaunchDate(Clock::now());
     }
 
-    // 7. Opening the store here moves an old one into the shared container before any screen
-    //    shows. Scheduling the goal notifications of every habit joins this step when
-    //    notifications arrive.
-    CoreDataStack::shared().persistentContainer();
+    // 7. Also the first use of the store, which moves an old one into the shared container
+    //    before any screen shows.
+    GoalNotifications::scheduleNotificationsForAllHabits();
+
+    // 8. Notifications that come due while the app is open are shown in the app.
+    connect(&UserNotificationCenter::current(), &UserNotificationCenter::willPresentNotification,
+            this, &AppDelegate::willPresentNotification);
     return true;
 }
 
 void AppDelegate::applicationWillResignActive()
 {
     Console::print(QStringLiteral("applicationWillResignActive"));
+}
+
+void AppDelegate::willPresentNotification(const NotificationRequest& request)
+{
+    // A banner with a sound, as a phone shows a notification of the app in front.
+    QApplication::beep();
+    emit bannerRequested(request.title, request.body);
 }
 
 void AppDelegate::applicationDidBecomeActive()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationRequest.h"
+
 #include <QObject>
 
 // The application's delegate: the start-up sequence and the app-wide lifecycle reactions.
@@ -12,4 +14,8 @@ public:
     bool didFinishLaunching();
     void applicationWillResignActive();
     void applicationDidBecomeActive();
+    void willPresentNotification(const NotificationRequest& request);
+
+signals:
+    void bannerRequested(const QString& title, const QString& body);
 };

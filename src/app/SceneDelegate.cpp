@@ -42,6 +42,13 @@ void SceneDelegate::sceneDidEnterBackground()
     CoreDataStack::shared().saveContext();
 }
 
+void SceneDelegate::showBanner(const QString& title, const QString& body)
+{
+    if (m_window)
+        QMetaObject::invokeMethod(m_window, "showBanner", Q_ARG(QVariant, title),
+                                  Q_ARG(QVariant, body));
+}
+
 Habit* SceneDelegate::habitForUrl(const QUrl& url)
 {
     if (url.host() != QLatin1String("habit"))

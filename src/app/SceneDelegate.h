@@ -23,6 +23,8 @@ public:
     void willConnect(const QUrl& launchUrl = {});
     void openUrlContexts(const QList<QUrl>& urls);
     void sceneDidEnterBackground();
+    // Slides a notification banner in at the top of the window.
+    void showBanner(const QString& title, const QString& body);
 
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine* engine() const { return m_engine.get(); }

@@ -3,6 +3,7 @@
 #include "SceneDelegate.h"
 #include "SelfTest.h"
 #include "SingleInstance.h"
+#include "UserNotificationCenter.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,8 +14,26 @@
 
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 
+namespace {
+// Started by a systemd user timer while the app is closed: shows what is due, sets the next
+// wake-up and quits. A running app delivers by itself.
+int deliverNotifications(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brevant"));
+    if (SingleInstance::isRunning())
+        return 0;
+    UserNotificationCenter& center = UserNotificationCenter::current();
+    center.deliverDueNotifications(false, false);
+    center.rearmSystemWake();
+    return 0;
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && qstrcmp(argv[argc - 1], "--deliver-notifications") == 0)
+        return deliverNotifications(argc, argv);
     const bool selfTest = argc > 1 && qstrcmp(argv[argc - 1], "--self-test") == 0;
     if (selfTest)
         SelfTest::prepareEnvironment();
@@ -30,6 +49,8 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Save a picture of the window and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    parser.addOption({QStringLiteral("deliver-notifications"),
+                      QStringLiteral("Show due notifications and quit (used by the system timer).")});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
     parser.addHelpOption();
     parser.process(app);
@@ -48,10 +69,16 @@ int main(int argc, char* argv[])
         SelfTest::install();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    UserNotificationCenter& notifications = UserNotificationCenter::current();
+    notifications.setSystemWakeEnabled(!selfTest && screenshotFile.isEmpty());
     AppDelegate appDelegate;
     appDelegate.didFinishLaunching();
     SceneDelegate sceneDelegate;
     sceneDelegate.willConnect(url);
+    QObject::connect(&appDelegate, &AppDelegate::bannerRequested, &sceneDelegate,
+                     &SceneDelegate::showBanner);
+    notifications.setApplicationActive(app.applicationState() == Qt::ApplicationActive);
+    notifications.start();
 
     QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
                      [&](const QUrl& link) { sceneDelegate.openUrlContexts({link}); });
@@ -64,6 +91,7 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
                      [&, wasActive = false](Qt::ApplicationState state) mutable {
+                         notifications.setApplicationActive(state == Qt::ApplicationActive);
                          if (state == Qt::ApplicationActive) {
                              wasActive = true;
                              appDelegate.applicationDidBecomeActive();

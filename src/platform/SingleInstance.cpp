@@ -35,6 +35,15 @@ bool SingleInstance::forwardToRunningInstance(const QUrl& url, int timeoutMs)
     return true;
 }
 
+bool SingleInstance::isRunning(int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    const bool running = socket.waitForConnected(timeoutMs);
+    socket.abort();
+    return running;
+}
+
 bool SingleInstance::listen()
 {
     m_server = new QLocalServer(this);

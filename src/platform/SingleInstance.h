@@ -15,6 +15,8 @@ public:
 
     // True when another instance took the message; this process should then quit.
     bool forwardToRunningInstance(const QUrl& url, int timeoutMs = 1000);
+    // True when an app for this container is running (nothing is sent to it).
+    static bool isRunning(int timeoutMs = 500);
     // Starts answering later starts. False when the socket cannot be created.
     bool listen();
 

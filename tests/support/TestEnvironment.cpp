@@ -6,6 +6,7 @@
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
 #include "PreferenceStore.h"
+#include "UserNotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ void TestEnvironment::relaunch()
 {
     CoreDataStack::resetSharedForTesting();
     PreferenceStore::resetForTesting();
+    UserNotificationCenter::resetForTesting();
 }
 
 QString TestEnvironment::dataHome() const

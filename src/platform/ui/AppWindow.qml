@@ -27,6 +27,14 @@ ApplicationWindow {
         sourceComponent: window.rootScreen
     }
 
+    function showBanner(title, body) {
+        banner.show(title, body)
+    }
+
+    NotificationBanner {
+        id: banner
+    }
+
     StoreErrorDialog {
         objectName: "storeErrorDialog"
         visible: window.storeUnavailable

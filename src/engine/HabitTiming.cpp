@@ -1,0 +1,105 @@
+#include "HabitTiming.h"
+
+#include "Clock.h"
+#include "DiaryEntry.h"
+#include "Goal.h"
+#include "Habit.h"
+#include "HabitKinds.h"
+
+#include <algorithm>
+
+namespace {
+double secondsBetween(const QDateTime& from, const QDateTime& to)
+{
+    return double(from.msecsTo(to)) / 1000.0;
+}
+
+double elapsedSince(const QDateTime& start)
+{
+    return secondsBetween(start, Clock::now());
+}
+} // namespace
+
+QDateTime HabitTiming::abstinenceStartDate(const Habit& habit)
+{
+    const DiaryEntry* latest = nullptr;
+    for (const DiaryEntry* entry : habit.diaryEntries())
+        if (entry->isReset() && (!latest || latest->date() < entry->date()))
+            latest = entry;
+    return latest ? latest->date() : habit.lastUseDateOnCreation();
+}
+
+double HabitTiming::elapsedSeconds(const Habit& habit)
+{
+    return elapsedSince(abstinenceStartDate(habit));
+}
+
+QList<DiaryEntry*> HabitTiming::resetEntries(const Habit& habit)
+{
+    QList<DiaryEntry*> resets;
+    for (DiaryEntry* entry : habit.diaryEntries())
+        if (entry->isReset())
+            resets << entry;
+    std::stable_sort(resets.begin(), resets.end(), [](const DiaryEntry* a, const DiaryEntry* b) {
+        return a->date() < b->date();
+    });
+    return resets;
+}
+
+QList<AbstinencePeriod> HabitTiming::abstinencePeriods(const Habit& habit)
+{
+    QList<AbstinencePeriod> periods;
+    QDateTime start = habit.lastUseDateOnCreation();
+    for (const DiaryEntry* reset : resetEntries(habit)) {
+        periods.append({start, reset->date()});
+        start = reset->date();
+    }
+    periods.append({start, Clock::now()});
+    return periods;
+}
+
+Goal* HabitTiming::currentGoal(const Habit& habit)
+{
+    const auto& goals = habit.goals();
+    if (goals.empty())
+        qFatal("Every habit has to have goals");
+    const double elapsed = elapsedSeconds(habit);
+    // Linear scans stand in for "sort by duration, take the first that …": same answer,
+    // no allocation on the per-second path.
+    Goal* pinned = nullptr;
+    Goal* nextUnreached = nullptr;
+    Goal* shortest = nullptr;
+    for (Goal* goal : goals) {
+        const double duration = goal->duration();
+        if (goal->isForceCurrent() && (!pinned || duration < pinned->duration()))
+            pinned = goal;
+        if (duration > elapsed && (!nextUnreached || duration < nextUnreached->duration()))
+            nextUnreached = goal;
+        if (!shortest || duration < shortest->duration())
+            shortest = goal;
+    }
+    if (pinned && pinned->duration() >= elapsed)
+        return pinned;
+    return nextUnreached ? nextUnreached : shortest;
+}
+
+double HabitTiming::currentGoalProgress(const Habit& habit)
+{
+    const double progress = elapsedSeconds(habit) / currentGoal(habit)->duration();
+    if (progress < 0.01)
+        return 0.01;
+    if (progress >= 0.99 && progress <= 0.999999)
+        return 0.99;
+    return progress;
+}
+
+std::optional<double> HabitTiming::counterValue(const Habit& habit)
+{
+    switch (CounterType(habit.counterType())) {
+    case CounterType::abstinenceTime:
+        return elapsedSeconds(habit);
+    case CounterType::remainingTime:
+        return currentGoal(habit)->duration() - elapsedSeconds(habit);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AbstinencePeriod.h"
+
+#include <QList>
+
+#include <optional>
+
+class DiaryEntry;
+class Goal;
+class Habit;
+
+// How long a habit has been abstained from, and where that stands on its goal ladder; all
+// computed from the records and the clock on every call, so it is cheap and allocation-free
+// where it runs every second.
+class HabitTiming {
+public:
+    // The latest-dated reset, or the last use entered at creation.
+    static QDateTime abstinenceStartDate(const Habit& habit);
+    // Now minus the start, in seconds; negative while the start lies ahead.
+    static double elapsedSeconds(const Habit& habit);
+    static QList<DiaryEntry*> resetEntries(const Habit& habit);
+    // Creation to the first reset, reset to reset, the last reset to now; never empty.
+    static QList<AbstinencePeriod> abstinencePeriods(const Habit& habit);
+
+    // The pinned goal while it is not overtaken, else the first unreached goal, else (all
+    // reached) the shortest goal. A habit always has goals; none is a programming error.
+    static Goal* currentGoal(const Habit& habit);
+    // Elapsed over the current goal's duration, at least 0.01, and 0.99 just before a goal.
+    static double currentGoalProgress(const Habit& habit);
+    // What the habit's counter shows, in seconds, by its counter type; none for a type that is
+    // neither.
+    static std::optional<double> counterValue(const Habit& habit);
+};

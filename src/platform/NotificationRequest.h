@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+// One pending local notification: what it says and when it fires.
+struct NotificationRequest {
+    QString identifier;
+    QString title;
+    QString body;
+    QString categoryIdentifier;
+    int badge = 0;
+    bool sound = true;
+    QDateTime fireDate;
+
+    QJsonObject toJson() const;
+    static NotificationRequest fromJson(const QJsonObject& json);
+    friend bool operator==(const NotificationRequest&, const NotificationRequest&) = default;
+};

@@ -1,0 +1,169 @@
+#include "Clock.h"
+#include "CoreDataStack.h"
+#include "HabitCreation.h"
+#include "HabitKinds.h"
+#include "HabitSavings.h"
+#include "HabitTemplate.h"
+#include "HabitTiming.h"
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+
+#include <QTest>
+
+using namespace StoreFixture;
+
+namespace {
+constexpr double day = 86400;
+const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+
+Goal* goalOf(const Habit& habit, double duration)
+{
+    for (Goal* goal : habit.goals())
+        if (goal->duration() == duration)
+            return goal;
+    return nullptr;
+}
+} // namespace
+
+// Abstinence, goals and savings of a habit with the default goal ladder, at pinned moments.
+class TestTiming : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    ObjectContext& context() { return CoreDataStack::shared().context(); }
+
+    Habit* ladderHabit(double secondsAgo, double dailyMoney = 0)
+    {
+        HabitTemplate habitTemplate(Predefined::custom);
+        habitTemplate.lastUsedDate = now.addMSecs(qint64(-secondsAgo * 1000));
+        habitTemplate.dailySpentMoney = dailyMoney;
+        return HabitCreation::create(&habitTemplate);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        Clock::setNow(now);
+    }
+    void cleanup() { env.reset(); }
+
+    void currentGoalAndProgress_data()
+    {
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<double>("progress");
+        QTest::newRow("2 days 1 hour") << 2 * day + 3600 << 3 * day << (2 * day + 3600) / (3 * day);
+        QTest::newRow("exactly one day") << day << 2 * day << 0.5;
+        QTest::newRow("one second in") << 1.0 << day << 0.01;
+        QTest::newRow("future start") << -day << day << 0.01;
+        QTest::newRow("0.995 shows 0.99") << 0.995 * day << day << 0.99;
+        QTest::newRow("0.9999995 as computed") << 0.9999995 * day << day << 0.9999995;
+        QTest::newRow("every goal reached") << 3700 * day << day << 3700.0;
+    }
+
+    void currentGoalAndProgress()
+    {
+        QFETCH(double, elapsed);
+        QFETCH(double, goal);
+        QFETCH(double, progress);
+        Habit* habit = ladderHabit(elapsed);
+        QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), goal);
+        // Instants are stored to the millisecond.
+        QVERIFY(qAbs(HabitTiming::currentGoalProgress(*habit) - progress) < 1e-7);
+        QCOMPARE(HabitTiming::abstinencePeriods(*habit).size(), 1);
+    }
+
+    void pins()
+    {
+        Habit* habit = ladderHabit(0);
+        Goal* week = goalOf(*habit, 7 * day);
+        week->setForceCurrent(true);
+        QCOMPARE(HabitTiming::currentGoal(*habit), week);
+        Clock::advance(qint64(7 * day));
+        QCOMPARE(HabitTiming::currentGoal(*habit), week);
+        Clock::advance(1);
+        QCOMPARE(HabitTiming::currentGoal(*habit), goalOf(*habit, 10 * day));
+        // A pin that is already overtaken is ignored.
+        week->setForceCurrent(false);
+        goalOf(*habit, 2 * day)->setForceCurrent(true);
+        QCOMPARE(HabitTiming::currentGoal(*habit), goalOf(*habit, 10 * day));
+    }
+
+    void resetsMoveTheStart()
+    {
+        Habit* habit = ladderHabit(10 * day);
+        const QDateTime first = now.addSecs(qint64(-6 * day));
+        const QDateTime second = now.addSecs(qint64(-2 * day));
+        diaryEntry(context(), habit, second, true);
+        DiaryEntry* earlier = diaryEntry(context(), habit, first, true);
+        diaryEntry(context(), habit, now.addSecs(-60), false);
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), second);
+        const auto periods = HabitTiming::abstinencePeriods(*habit);
+        QCOMPARE(periods.size(), 3);
+        QCOMPARE(periods[0], (AbstinencePeriod{now.addSecs(qint64(-10 * day)), first}));
+        QCOMPARE(periods[1], (AbstinencePeriod{first, second}));
+        QCOMPARE(periods[2], (AbstinencePeriod{second, now}));
+        QCOMPARE(HabitTiming::resetEntries(*habit).constFirst(), earlier);
+
+        // Deleting the latest reset moves the start back to the one before.
+        context().deleteObject(HabitTiming::resetEntries(*habit).constLast());
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), first);
+    }
+
+    void resetBeforeCreationIsNotClamped()
+    {
+        Habit* habit = ladderHabit(day);
+        diaryEntry(context(), habit, now.addSecs(qint64(-3 * day)), true);
+        const auto periods = HabitTiming::abstinencePeriods(*habit);
+        QVERIFY(periods.constFirst().length() < 0);
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), now.addSecs(qint64(-3 * day)));
+    }
+
+    void counters()
+    {
+        Habit* habit = ladderHabit(day - 10);
+        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(day - 10));
+        habit->setCounterType(qint16(CounterType::remainingTime));
+        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(10));
+        // Reaching the goal jumps to the whole gap to the next one.
+        Clock::advance(10);
+        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(day));
+        habit->setCounterType(7);
+        QVERIFY(!HabitTiming::counterValue(*habit));
+    }
+
+    void savings()
+    {
+        Habit* habit = ladderHabit(3 * day, 10);
+        habit->setDailySpentTime(3600);
+        QCOMPARE(HabitSavings::moneySaved(*habit), 30.0);
+        QCOMPARE(HabitSavings::timeSaved(*habit), 3 * 3600.0);
+        Clock::advance(qint64(day / 2));
+        QCOMPARE(HabitSavings::moneySaved(*habit), 35.0);
+        Clock::setNow(now);
+
+        DiaryEntry* relapse = diaryEntry(context(), habit, now.addSecs(-3600), true);
+        relapse->setSpentMoney(12);
+        relapse->setSpentTime(600);
+        diaryEntry(context(), habit, now.addSecs(-60), false)->setSpentMoney(100);
+        Reward* bought = reward(context(), habit, 1, true);
+        bought->setPrice(5);
+        reward(context(), habit, 2)->setPrice(1000);
+        QCOMPARE(HabitSavings::moneySaved(*habit), 13.0);
+        bought->setRemoved(true);
+        QCOMPARE(HabitSavings::moneySaved(*habit), 13.0);
+
+        Investment* investment = child<Investment>(context(), habit);
+        investment->setTimeInvested(7200);
+        investment->setRemoved(true);
+        QCOMPARE(HabitSavings::timeSaved(*habit), 3 * 3600.0 - 600 - 7200);
+
+        reward(context(), habit, 3, true)->setPrice(50);
+        QCOMPARE(HabitSavings::moneySaved(*habit), -37.0);
+        QCOMPARE(HabitSavings::purchasedRewards(*habit).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTiming)
+#include "tst_timing.moc"
