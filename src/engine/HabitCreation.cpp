@@ -25,11 +25,13 @@ Habit* HabitCreation::create(const HabitTemplate* habitTemplate)
     if (!habitTemplate)
         qFatal("Passed habit template can not be nil");
     ObjectContext& context = CoreDataStack::shared().context();
+    // Counted before the insert, so the new habit does not count itself.
+    const qint16 position = Habit::nextHabitPosition();
     Habit* habit = context.insert<Habit>();
     habit->setName(habitTemplate->name);
     habit->setNamedIcon(habitTemplate->icon);
     habit->setNamedColor(QStringLiteral("habitColor1"));
-    habit->setPosition(Habit::nextHabitPosition());
+    habit->setPosition(position);
     habit->setLastUseDateOnCreation(habitTemplate->lastUsedDate);
     habit->setCounterType(300);
     habit->setPreferredSpendingType(qint16(habitTemplate->preferredSpendingType));

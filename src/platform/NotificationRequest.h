@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 
 // One pending local notification: what it says and when it fires.
@@ -18,3 +19,5 @@ struct NotificationRequest {
     static NotificationRequest fromJson(const QJsonObject& json);
     friend bool operator==(const NotificationRequest&, const NotificationRequest&) = default;
 };
+
+Q_DECLARE_METATYPE(NotificationRequest)

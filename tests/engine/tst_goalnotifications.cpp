@@ -1,0 +1,199 @@
+#include "Clock.h"
+#include "CoreDataStack.h"
+#include "Goal.h"
+#include "GoalNotifications.h"
+#include "Habit.h"
+#include "HabitCreation.h"
+#include "HabitTemplate.h"
+#include "Localization.h"
+#include "TestEnvironment.h"
+#include "UserNotificationCenter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Status = UserNotificationCenter::AuthorizationStatus;
+
+namespace {
+constexpr double day = 86400;
+const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+
+UserNotificationCenter& center() { return UserNotificationCenter::current(); }
+
+// Fire times of the pending requests, in days from now, earliest first.
+QList<double> pendingDays()
+{
+    QList<double> days;
+    for (const NotificationRequest& request : center().pendingNotificationRequests())
+        days << double(now.msecsTo(request.fireDate)) / 1000.0 / day;
+    std::sort(days.begin(), days.end());
+    return days;
+}
+} // namespace
+
+class TestGoalNotifications : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    Habit* habitStarted(double daysAgo)
+    {
+        HabitTemplate t(Predefined::smoking);
+        t.lastUsedDate = now.addSecs(qint64(-daysAgo * day));
+        return HabitCreation::create(&t);
+    }
+    // Lets the queued settings answer and scheduling run.
+    static void settle() { QTest::qWait(20); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        Clock::setNow(now);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+    }
+    void cleanup() { env.reset(); }
+
+    void sixUpcomingGoals()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        Habit* habit = habitStarted(5);
+        settle();
+        const QList<double> days = pendingDays();
+        QCOMPARE(days.size(), 6);
+        const QList<double> expected{1, 2, 5, 9, 16, 2629800.0 / day - 5};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(qAbs(days[i] - expected[i]) < 1e-6, qPrintable(QString::number(days[i])));
+
+        const auto pending = center().pendingNotificationRequests();
+        const NotificationRequest first = *std::min_element(
+            pending.cbegin(), pending.cend(), [](auto& a, auto& b) { return a.fireDate < b.fireDate; });
+        QCOMPARE(first.categoryIdentifier, QStringLiteral("Goals"));
+        QCOMPARE(first.title, Localization::text("format.achieved.goal").arg(QStringLiteral("6 DAYS")));
+        QVERIFY(!first.body.isEmpty());
+        bool known = false;
+        for (const Goal* goal : habit->goals())
+            known = known || goal->id().toString(QUuid::WithoutBraces).toUpper() == first.identifier;
+        QVERIFY(known);
+    }
+
+    void bodyHasTwoDifferentLines()
+    {
+        HabitTemplate t(Predefined::sugar);
+        Habit* habit = HabitCreation::create(&t);
+        QStringList shouts;
+        for (int i = 1; i <= 5; ++i)
+            shouts << Localization::text(QStringLiteral("motivational.shout.%1").arg(i));
+        for (int round = 0; round < 20; ++round) {
+            const QString body = GoalNotifications::request(*habit->goals().front(), 0).body;
+            int contained = 0;
+            for (const QString& shout : shouts)
+                contained += body.contains(shout) ? 1 : 0;
+            QCOMPARE(contained, 2);
+        }
+    }
+
+    void nothingForReachedOrUnauthorized_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("daysAgo");
+        QTest::newRow("every goal reached") << int(Status::authorized) << 3700.0;
+        QTest::newRow("denied") << int(Status::denied) << 1.0;
+        QTest::newRow("never asked") << int(Status::notDetermined) << 1.0;
+    }
+
+    void nothingForReachedOrUnauthorized()
+    {
+        QFETCH(int, status);
+        QFETCH(double, daysAgo);
+        center().setAuthorizationStatus(Status(status));
+        habitStarted(daysAgo);
+        settle();
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+    }
+
+    void pinsAndReschedulingChangeNothing()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        Habit* habit = habitStarted(5);
+        settle();
+        const QList<double> before = pendingDays();
+        for (Goal* goal : habit->goals())
+            if (goal->duration() == 21 * day)
+                goal->setForceCurrent(true);
+        GoalNotifications::scheduleNotifications(habit);
+        GoalNotifications::scheduleNotifications(habit);
+        settle();
+        QCOMPARE(pendingDays(), before);
+    }
+
+    void launchSchedulesEveryHabit()
+    {
+        center().setAuthorizationStatus(Status::denied);
+        habitStarted(1);
+        habitStarted(2);
+        settle();
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+        center().setAuthorizationStatus(Status::authorized);
+        TestEnvironment::relaunch();
+        GoalNotifications::scheduleNotificationsForAllHabits();
+        settle();
+        QCOMPARE(center().pendingNotificationRequests().size(), 12);
+    }
+
+    void permission()
+    {
+        QCOMPARE(center().authorizationStatus(), Status::notDetermined);
+        bool granted = false;
+        center().requestAuthorization([&](bool ok, std::optional<Error>) { granted = ok; });
+        QTRY_VERIFY(granted);
+        center().setAuthorizationStatus(Status::denied);
+        std::optional<bool> again;
+        center().requestAuthorization([&](bool ok, std::optional<Error>) { again = ok; });
+        QTRY_VERIFY(again.has_value());
+        QVERIFY(!*again);
+    }
+
+    void deliveredOnceAcrossRestarts()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        habitStarted(0.5);
+        settle();
+        QSignalSpy delivered(&center(), &UserNotificationCenter::delivered);
+        QSignalSpy inApp(&center(), &UserNotificationCenter::willPresentNotification);
+        Clock::advance(qint64(day / 2) + 1);
+        // The delivery run without a desktop leaves it for the app.
+        QCOMPARE(center().deliverDueNotifications(false, false), 0);
+        QCOMPARE(center().pendingNotificationRequests().size(), 6);
+        // The app in front shows it as a banner, and only once.
+        QCOMPARE(center().deliverDueNotifications(true, true), 1);
+        QCOMPARE(inApp.size(), 1);
+        QVERIFY(inApp.constFirst().constFirst().value<NotificationRequest>().title.contains(
+            QStringLiteral("1 DAY")));
+        UserNotificationCenter::resetForTesting();
+        QCOMPARE(center().deliverDueNotifications(true, true), 0);
+        QCOMPARE(center().pendingNotificationRequests().size(), 5);
+        QCOMPARE(delivered.size(), 1);
+    }
+
+    void runningAppDeliversOnTime()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        Clock::reset();
+        QSignalSpy delivered(&center(), &UserNotificationCenter::delivered);
+        NotificationRequest soon;
+        soon.identifier = QStringLiteral("soon");
+        soon.title = QStringLiteral("Soon");
+        soon.fireDate = Clock::now().addMSecs(150);
+        center().add(soon);
+        center().setApplicationActive(false);
+        center().start();
+        QCOMPARE(delivered.size(), 0);
+        QTRY_COMPARE(delivered.size(), 1);
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGoalNotifications)
+#include "tst_goalnotifications.moc"
