@@ -16,6 +16,15 @@ double accrued(const Habit& habit, double dailyAmount)
     const double seconds = double(habit.lastUseDateOnCreation().msecsTo(Clock::now())) / 1000.0;
     return dailyAmount / 86400.0 * seconds;
 }
+
+// Adds up what each record contributes, in the order the records are held.
+template <class Records, class Amount> double sum(const Records& records, Amount amount)
+{
+    double total = 0;
+    for (const auto* record : records)
+        total += amount(record);
+    return total;
+}
 } // namespace
 
 double HabitSavings::moneySaved(const Habit& habit)
@@ -32,37 +41,25 @@ double HabitSavings::timeSaved(const Habit& habit)
 
 double HabitSavings::moneySpentOnResets(const Habit& habit)
 {
-    double sum = 0;
-    for (const DiaryEntry* entry : habit.diaryEntries())
-        if (entry->isReset())
-            sum += entry->spentMoney();
-    return sum;
+    return sum(habit.diaryEntries(),
+               [](const DiaryEntry* e) { return e->isReset() ? e->spentMoney() : 0.0; });
 }
 
 double HabitSavings::timeSpentOnResets(const Habit& habit)
 {
-    double sum = 0;
-    for (const DiaryEntry* entry : habit.diaryEntries())
-        if (entry->isReset())
-            sum += entry->spentTime();
-    return sum;
+    return sum(habit.diaryEntries(),
+               [](const DiaryEntry* e) { return e->isReset() ? e->spentTime() : 0.0; });
 }
 
 double HabitSavings::moneySpentOnRewards(const Habit& habit)
 {
-    double sum = 0;
-    for (const Reward* reward : habit.rewards())
-        if (reward->isPurchased())
-            sum += reward->price();
-    return sum;
+    return sum(habit.rewards(),
+               [](const Reward* r) { return r->isPurchased() ? r->price() : 0.0; });
 }
 
 double HabitSavings::timeSpentOnInvestments(const Habit& habit)
 {
-    double sum = 0;
-    for (const Investment* investment : habit.investments())
-        sum += investment->timeInvested();
-    return sum;
+    return sum(habit.investments(), [](const Investment* i) { return i->timeInvested(); });
 }
 
 QList<Reward*> HabitSavings::purchasedRewards(const Habit& habit)
