@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevant.Shell
+
+// A secondary action: a quiet capsule with an optional icon before its title.
+Button {
+    id: button
+
+    property string actionIcon
+    property color tintColor: palette.buttonText
+
+    implicitHeight: 48
+    font.pixelSize: 17
+    font.weight: Font.DemiBold
+    flat: true
+
+    contentItem: RowLayout {
+        spacing: 10
+        Item { Layout.fillWidth: true }
+        KTIcon {
+            visible: button.actionIcon !== ""
+            name: button.actionIcon
+            color: button.tintColor
+            size: 20
+        }
+        Label {
+            text: button.text
+            font: button.font
+            color: button.tintColor
+            elide: Text.ElideRight
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: (NamedColors.dark, NamedColors.color("actionButtonColor"))
+        opacity: button.down ? 0.7 : 1
+    }
+}

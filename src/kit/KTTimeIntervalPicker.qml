@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevant.Kit
+
+// Hour and minute wheels over a TimeIntervalPicker, with a ":" between them.
+Item {
+    id: view
+
+    required property TimeIntervalPicker picker
+
+    implicitWidth: 220
+    implicitHeight: 220
+
+    RowLayout {
+        anchors.centerIn: parent
+        spacing: 24
+
+        Repeater {
+            model: view.picker.componentCount
+            Tumbler {
+                id: wheel
+                required property int index
+                Layout.preferredWidth: 80
+                Layout.preferredHeight: 210
+                visibleItemCount: 7
+                wrap: false
+                model: view.picker.rowCount(index)
+                currentIndex: view.picker.selectedRow(index)
+                delegate: Label {
+                    required property int index
+                    text: TimeIntervalPicker.rowTitle(index)
+                    font.pixelSize: 22
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+                }
+                onMovingChanged: if (!moving) view.picker.selectRow(index, currentIndex)
+
+                Connections {
+                    target: view.picker
+                    function onWheelsChanged() {
+                        wheel.model = view.picker.rowCount(wheel.index)
+                        wheel.currentIndex = view.picker.selectedRow(wheel.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Label {
+        visible: view.picker.componentCount === 2
+        anchors.centerIn: parent
+        text: ":"
+        font.pixelSize: 20
+        font.bold: true
+    }
+}
