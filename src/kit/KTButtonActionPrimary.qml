@@ -25,17 +25,19 @@ Button {
     }
 
     background: Item {
-        // The glow: a soft copy of the capsule, lower and wider.
-        Rectangle {
-            visible: button.shadowGlow
-            anchors.fill: parent
-            anchors.topMargin: 6
-            anchors.bottomMargin: -6
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
-            radius: height / 2
-            color: button.tintColor
-            opacity: 0.35
+        // The glow: soft copies of the capsule in the tint colour, spreading below it.
+        Repeater {
+            model: button.shadowGlow ? 6 : 0
+            Rectangle {
+                required property int index
+                x: -index
+                y: 4 - index + index * 0.5
+                width: button.width + index * 2
+                height: button.height + index * 2
+                radius: height / 2
+                color: button.tintColor
+                opacity: 0.07
+            }
         }
         Rectangle {
             anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Brevant.Shell
 
@@ -8,7 +9,7 @@ Button {
     id: button
 
     property string actionIcon
-    property color tintColor: palette.buttonText
+    property color tintColor: Material.foreground
 
     implicitHeight: 48
     font.pixelSize: 17

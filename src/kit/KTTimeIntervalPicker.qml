@@ -12,6 +12,15 @@ Item {
     implicitWidth: 220
     implicitHeight: 220
 
+    // The band behind the chosen row.
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: 34
+        radius: 8
+        color: Qt.rgba(0.5, 0.5, 0.55, 0.14)
+    }
+
     RowLayout {
         anchors.centerIn: parent
         spacing: 24
@@ -26,10 +35,11 @@ Item {
                 visibleItemCount: 7
                 wrap: false
                 model: view.picker.rowCount(index)
-                currentIndex: view.picker.selectedRow(index)
+                // Set after the model: a new model resets the wheel to its first row.
+                Component.onCompleted: currentIndex = view.picker.selectedRow(index)
                 delegate: Label {
                     required property int index
-                    text: TimeIntervalPicker.rowTitle(index)
+                    text: view.picker.rowTitle(index)
                     font.pixelSize: 22
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -40,7 +50,9 @@ Item {
                 Connections {
                     target: view.picker
                     function onWheelsChanged() {
-                        wheel.model = view.picker.rowCount(wheel.index)
+                        const rows = view.picker.rowCount(wheel.index)
+                        if (wheel.count !== rows)
+                            wheel.model = rows
                         wheel.currentIndex = view.picker.selectedRow(wheel.index)
                     }
                 }

@@ -5,6 +5,14 @@ TimeIntervalPicker::TimeIntervalPicker(int maxMinutes, QObject* parent)
 {
 }
 
+void TimeIntervalPicker::setMaxMinutes(int maxMinutes)
+{
+    if (maxMinutes == m_maxMinutes)
+        return;
+    m_maxMinutes = maxMinutes;
+    emit wheelsChanged();
+}
+
 int TimeIntervalPicker::maxHours() const
 {
     return m_maxMinutes > 23 ? m_maxMinutes / 60 : 0;

@@ -10,6 +10,7 @@
 class TimeIntervalPicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int maxMinutes READ maxMinutes WRITE setMaxMinutes NOTIFY wheelsChanged)
     Q_PROPERTY(int componentCount READ componentCount NOTIFY wheelsChanged)
     Q_PROPERTY(int hours READ hours NOTIFY valueChanged)
     Q_PROPERTY(int minutes READ minutes NOTIFY valueChanged)
@@ -19,6 +20,7 @@ public:
     explicit TimeIntervalPicker(int maxMinutes = 60, QObject* parent = nullptr);
 
     int maxMinutes() const { return m_maxMinutes; }
+    void setMaxMinutes(int maxMinutes);
     int maxHours() const;
     int hours() const { return m_hours; }
     int minutes() const { return m_minutes; }

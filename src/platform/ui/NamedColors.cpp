@@ -26,7 +26,7 @@ const QHash<QString, Pair>& table()
         {"habitColor21", {"#1E3799", "#4A69BD"}},
         {"cardShadowColor", {"#1B2A4A", "#000000"}},
         {"cardSurfaceColor", {"#FFFFFF", "#1C1C1E"}},
-        {"cardLayerBelowColor", {"#F2F3F7", "#2C2C2E"}},
+        {"cardLayerBelowColor", {"#F2F3F7", "#0E0E10"}},
         {"actionButtonColor", {"#EEF0F5", "#2C2C2E"}},
         {"progressTrackColor", {"#E6E8EF", "#3A3A3C"}},
         {"iconColorInactive", {"#B0B6C3", "#636366"}},

@@ -1,0 +1,201 @@
+#include "AlertDialog.h"
+#include "ColorHelpers.h"
+#include "TextInputDialog.h"
+#include "TextValidationRule.h"
+#include "TimeIntervalPicker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TextValidationRule)
+
+class TestKit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rules_data()
+    {
+        QTest::addColumn<TextValidationRule>("rule");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const auto digits = TextValidationRule::regularExpression(QRegularExpression("[0-9]+"));
+        QTest::newRow("digits") << digits << "12" << true;
+        QTest::newRow("digits then a letter") << digits << "12a" << false;
+        QTest::newRow("letter then digits") << digits << "a12" << false;
+        const auto money = TextValidationRule::money();
+        for (const char* text : {"12", "12.50", "12,50"})
+            QTest::newRow(text) << money << QString::fromLatin1(text) << true;
+        for (const char* text : {"12.5", "12.", "1.234"})
+            QTest::newRow(text) << money << QString::fromLatin1(text) << false;
+        QTest::newRow("no restriction, empty") << TextValidationRule::noRestriction() << "" << true;
+        QTest::newRow("non-empty, empty") << TextValidationRule::nonEmpty() << "" << false;
+        QTest::newRow("non-empty, a space") << TextValidationRule::nonEmpty() << " " << true;
+        QTest::newRow("predicate") << TextValidationRule::predicate([](const QString& t) {
+            return t.startsWith('#');
+        }) << "#1" << true;
+    }
+
+    void rules()
+    {
+        QFETCH(TextValidationRule, rule);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(rule.accepts(text), accepted);
+    }
+
+    void dialogFollowsItsRule()
+    {
+        std::optional<TextInputResult> result;
+        TextInputDialog dialog(QStringLiteral("Name"), QString(), QStringLiteral("Cancel"),
+                               QStringLiteral("Save"), TextValidationRule::nonEmpty(), {},
+                               [&](const TextInputResult& r) { result = r; });
+        QSignalSpy enabled(&dialog, &TextInputDialog::okEnabledChanged);
+        QVERIFY(!dialog.isOkEnabled());
+        QVERIFY(!dialog.returnPressed());
+        dialog.ok();
+        QVERIFY(!result);
+        dialog.setText(QStringLiteral("S"));
+        QVERIFY(dialog.isOkEnabled());
+        dialog.setText(QString());
+        QVERIFY(!dialog.isOkEnabled());
+        QCOMPARE(enabled.count(), 2);
+        dialog.setText(QStringLiteral("Sugar"));
+        QVERIFY(dialog.returnPressed());
+        QCOMPARE(result->kind, TextInputResult::Kind::ok);
+        QCOMPARE(result->text, QStringLiteral("Sugar"));
+        dialog.cancel(); // answers once only
+        QCOMPARE(result->kind, TextInputResult::Kind::ok);
+    }
+
+    void moneyFieldStartsFromTheAmount()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        TextInputDialog prefilled(
+            QStringLiteral("Cost"), QString(), QStringLiteral("Cancel"), QStringLiteral("Save"),
+            TextValidationRule::money(),
+            [](TextInputDialog& d) { AlertDialog::configureMoneyField(d, 12.5); }, {});
+        QCOMPARE(prefilled.text(), QStringLiteral("12.5"));
+        QVERIFY(prefilled.hasDecimalKeypad());
+        QVERIFY(!prefilled.isOkEnabled()); // one decimal is not a money text
+        std::optional<TextInputResult> result;
+        TextInputDialog empty(
+            QStringLiteral("Cost"), QString(), QStringLiteral("Cancel"), QStringLiteral("Save"),
+            TextValidationRule::money(),
+            [](TextInputDialog& d) { AlertDialog::configureMoneyField(d, 0); },
+            [&](const TextInputResult& r) { result = r; });
+        QCOMPARE(empty.text(), QString());
+        empty.cancel();
+        QCOMPARE(result->kind, TextInputResult::Kind::cancel);
+    }
+
+    void timeIntervalSheet_data()
+    {
+        QTest::addColumn<double>("initialSeconds");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("an hour and a half") << 5400.0 << 1 << 30;
+        QTest::newRow("nothing") << 0.0 << 0 << 0;
+        QTest::newRow("above the maximum") << 1440 * 60.0 << 0 << 0;
+        QTest::newRow("the maximum") << 1439 * 60.0 << 23 << 59;
+    }
+
+    void timeIntervalSheet()
+    {
+        QFETCH(double, initialSeconds);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        TimeIntervalPicker picker(1439);
+        picker.setMinutesValue(int(initialSeconds / 60));
+        QCOMPARE(picker.hours(), hours);
+        QCOMPARE(picker.minutes(), minutes);
+        QCOMPARE(picker.seconds(), hours * 3600.0 + minutes * 60.0);
+        QCOMPARE(picker.selectedRow(0), hours);
+        QCOMPARE(picker.selectedRow(1), minutes);
+    }
+
+    void wheels()
+    {
+        TimeIntervalPicker picker(1439);
+        QCOMPARE(picker.componentCount(), 2);
+        QCOMPARE(picker.rowCount(0), 24);
+        QCOMPARE(picker.rowCount(1), 60);
+        QCOMPARE(TimeIntervalPicker::rowTitle(7), QStringLiteral("07"));
+        QCOMPARE(TimeIntervalPicker::rowTitle(42), QStringLiteral("42"));
+        QList<double> heard;
+        picker.intervalChangeListener = [&](double seconds) { heard << seconds; };
+        picker.selectRow(1, 45);
+        picker.selectRow(0, 23);
+        QCOMPARE(picker.minutes(), 0);
+        QCOMPARE(picker.rowCount(1), 60);
+        QCOMPARE(heard, (QList<double>{45 * 60.0, 23 * 3600.0}));
+
+        // The default hour: an hour wheel of 0 and 1 and 61 minute rows.
+        TimeIntervalPicker anHour;
+        QCOMPARE(anHour.componentCount(), 2);
+        QCOMPARE(anHour.rowCount(1), 61);
+        anHour.setMinutesValue(60);
+        QCOMPARE(anHour.minutes(), 60);
+        QCOMPARE(anHour.hours(), 0);
+
+        TimeIntervalPicker minutesOnly(20);
+        QCOMPARE(minutesOnly.componentCount(), 1);
+        QCOMPARE(minutesOnly.rowCount(0), 21);
+
+        TimeIntervalPicker shortLast(150);
+        shortLast.selectRow(0, 2);
+        QCOMPARE(shortLast.rowCount(1), 31);
+    }
+
+    void colorFromHex_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("empty") << "" << QColor(0, 0, 0);
+        QTest::newRow("unreadable") << "zz" << QColor(0, 0, 0);
+        QTest::newRow("number sign") << "#FFFFFF" << QColor(0, 0, 0);
+        QTest::newRow("black") << "000000" << QColor(0, 0, 0);
+        QTest::newRow("white") << "FFFFFF" << QColor(255, 255, 255);
+        QTest::newRow("coral") << "FF6378" << QColor(255, 99, 120);
+        QTest::newRow("lower case") << "fc5c65" << QColor(252, 92, 101);
+    }
+
+    void colorFromHex()
+    {
+        QFETCH(QString, hex);
+        QFETCH(QColor, color);
+        QCOMPARE(ColorHelpers::colorFromHex(hex).rgb(), color.rgb());
+    }
+
+    void brightness()
+    {
+        const QColor base = QColor::fromHsvF(0.5f, 0.5f, 0.7f);
+        QCOMPARE(ColorHelpers::adjusted(base, 100).valueF(), 1.0f);
+        QVERIFY(qAbs(ColorHelpers::adjusted(base, -60).valueF() - 0.28f) < 0.01f);
+        QCOMPARE(ColorHelpers::adjusted(base, 0).hsvSaturationF(), base.hsvSaturationF());
+    }
+
+    void gradientDirections_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("0: left to right") << 0.0 << QPointF(0, 0.5) << QPointF(1, 0.5);
+        QTest::newRow("90: bottom to top") << 90.0 << QPointF(0.5, 1) << QPointF(0.5, 0);
+        QTest::newRow("270: top to bottom") << 270.0 << QPointF(0.5, 0) << QPointF(0.5, 1);
+        QTest::newRow("45: corner to corner") << 45.0 << QPointF(0, 1) << QPointF(1, 0);
+    }
+
+    void gradientDirections()
+    {
+        QFETCH(double, angle);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        const auto [s, e] = ColorHelpers::gradientPoints(angle);
+        QVERIFY2(qAbs(s.x() - start.x()) < 1e-9 && qAbs(s.y() - start.y()) < 1e-9,
+                 qPrintable(QStringLiteral("%1,%2").arg(s.x()).arg(s.y())));
+        QVERIFY(qAbs(e.x() - end.x()) < 1e-9 && qAbs(e.y() - end.y()) < 1e-9);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKit)
+#include "tst_kit.moc"

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevant.Kit
+import Brevant.Shell
+
+// Every kit component with sample values, one page at a time, for pictures and load checks.
+ApplicationWindow {
+    id: window
+
+    property int page: 0
+    property bool dark: false
+    readonly property color habitColor: (NamedColors.dark, NamedColors.color("habitColor1"))
+
+    width: 390
+    height: 844
+    visible: true
+    Material.theme: dark ? Material.Dark : Material.Light
+    Material.accent: habitColor
+    color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: window.page
+
+        // 0: controls and cards
+        ColumnLayout {
+            spacing: 18
+            Item { Layout.preferredHeight: 12 }
+            KTShadowCard {
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.preferredHeight: 150
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    Label { text: "Current goal"; font.pixelSize: 15; opacity: 0.7 }
+                    Label { text: "1d 0h 5m 3s"; font.pixelSize: 30; font.weight: Font.Bold }
+                    ProgressBar { Layout.fillWidth: true; value: 0.68 }
+                }
+            }
+            KTButtonActionPrimary {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                text: "Save"
+                tintColor: window.habitColor
+                shadowGlow: true
+            }
+            KTButtonActionSecondary {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                text: "Share progress"
+                actionIcon: "action-share"
+            }
+            KTGradientView {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.preferredHeight: 90
+                radius: 16
+                startColor: "#FC5C65"
+                endColor: "#8854D0"
+                angle: 0
+            }
+            KTFrameTextView {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                text: "Felt the urge after dinner, went for a walk instead."
+            }
+            KTEmptyState {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                imageName: "empty-state-diary"
+                message: "Nothing written yet. Your notes and relapses appear here."
+                imageOpacity: 0.6
+            }
+        }
+
+        // 1: habit icons in habit colours
+        GridView {
+            cellWidth: width / 6
+            cellHeight: cellWidth
+            topMargin: 16
+            model: ["habit-default", "habit-alcohol", "habit-smoking", "habit-drugs", "habit-pills",
+                "habit-weed", "habit-porn", "habit-tv", "habit-games", "habit-gamepad",
+                "habit-facebook", "habit-instagram", "habit-reddit", "habit-twitter",
+                "habit-youtube", "habit-fastfood", "habit-overeating", "habit-pizza",
+                "habit-chewing-gum", "habit-candy", "habit-meat", "habit-salt", "habit-coffee",
+                "habit-soda", "habit-sugar", "habit-bus", "habit-car", "habit-cash",
+                "habit-casino", "habit-gambling", "habit-couch", "habit-emotion-angry",
+                "habit-emotion-happy-sad", "habit-emotion-happy", "habit-emotion-natural",
+                "habit-golfing", "habit-mucis", "habit-headphones", "habit-lie", "habit-cursing",
+                "habit-dislike", "habit-like", "habit-phone", "habit-calling",
+                "habit-missing-alerts", "habit-missing-calls", "habit-napping", "habit-oversleep",
+                "habit-snoozing", "habit-nose-picking", "habit-biting-fingernails",
+                "habit-procrastination", "habit-quarrel", "habit-shopping-chart",
+                "habit-shopping", "habit-slow", "habit-toxic"]
+            delegate: Item {
+                required property string modelData
+                required property int index
+                width: GridView.view.cellWidth
+                height: width
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    height: width
+                    radius: width / 2
+                    color: (NamedColors.dark, NamedColors.color("habitColor" + (index % 21 + 1)))
+                    KTIcon {
+                        anchors.centerIn: parent
+                        name: modelData
+                        color: "white"
+                        size: 28
+                    }
+                }
+            }
+        }
+
+        // 2: the time wheels in a sheet
+        Item {
+            Pane {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                padding: 16
+                Material.elevation: 8
+                ColumnLayout {
+                    width: parent.width
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Time spent per day"
+                        font.pixelSize: 15
+                        font.bold: true
+                    }
+                    KTTimeIntervalPicker {
+                        Layout.fillWidth: true
+                        picker: TimeIntervalPicker {
+                            maxMinutes: 1439
+                            Component.onCompleted: setMinutesValue(90)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
