@@ -171,5 +171,21 @@
         <source>Every step counts.</source>
         <translation>Jeder Schritt zählt.</translation>
     </message>
+    <message id="button.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="button.save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="error.generic.title">
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgelaufen</translation>
+    </message>
+    <message id="error.generic.description">
+        <source>That did not work. Please try again.</source>
+        <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,21 @@
         <source>Every step counts.</source>
         <translation>Every step counts.</translation>
     </message>
+    <message id="button.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="button.save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="error.generic.title">
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message id="error.generic.description">
+        <source>That did not work. Please try again.</source>
+        <translation>That did not work. Please try again.</translation>
+    </message>
 </context>
 </TS>

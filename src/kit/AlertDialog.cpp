@@ -1,6 +1,12 @@
 #include "AlertDialog.h"
 
+#include "AlertController.h"
+#include "Haptics.h"
+#include "Localization.h"
 #include "MoneyManager.h"
+#include "NamedColors.h"
+
+#include <QPointer>
 
 void AlertDialog::configureNameField(TextInputDialog& dialog, const QString& text,
                                      TextInputDialog::Capitalization capitalization)
@@ -19,4 +25,46 @@ void AlertDialog::configureMoneyField(TextInputDialog& dialog, double amount)
 void AlertDialog::selectAllText(TextInputDialog& dialog)
 {
     dialog.setSelectAllOnShow(true);
+}
+
+AlertController* AlertDialog::alert(TextInputDialog* dialog)
+{
+    auto* alert = new AlertController(dialog->title(), dialog->message(),
+                                      AlertController::alertStyle);
+    dialog->setParent(alert);
+    alert->setContent(QStringLiteral("textField"), dialog,
+                      QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/TextFieldContent.qml")));
+    if (!dialog->tintColor().isEmpty())
+        alert->setTintColor(QColor(dialog->tintColor()));
+    QPointer<TextInputDialog> guard(dialog);
+    alert->addAction(dialog->cancelButtonTitle(), AlertAction::cancel, [guard] {
+        if (guard)
+            guard->cancel();
+    });
+    AlertAction* ok = alert->addAction(dialog->okButtonTitle(), AlertAction::defaultStyle, [guard] {
+        if (guard)
+            guard->ok();
+    });
+    alert->setPreferredAction(ok);
+    ok->setEnabled(dialog->isOkEnabled());
+    QObject::connect(dialog, &TextInputDialog::okEnabledChanged, ok,
+                     [ok, guard] { ok->setEnabled(guard && guard->isOkEnabled()); });
+    // Return with an accepted text confirms without a button.
+    QObject::connect(dialog, &TextInputDialog::finished, alert, [alert] { alert->dismiss(); });
+    return alert;
+}
+
+AlertController* AlertDialog::showGenericErrorIfFailed(ViewController* from, bool success)
+{
+    if (success)
+        return nullptr;
+    auto* alert = new AlertController(Localization::text("error.generic.title"),
+                                      Localization::text("error.generic.description"),
+                                      AlertController::alertStyle);
+    alert->addAction(Localization::text("button.ok"), AlertAction::defaultStyle);
+    if (NamedColors::exists(QStringLiteral("habitColor1")))
+        alert->setTintColor(NamedColors::shared().color(QStringLiteral("habitColor1")));
+    Haptics::shared().play(Haptics::light);
+    from->present(alert);
+    return alert;
 }

@@ -7,7 +7,8 @@ import Brevant.Kit
 Item {
     id: view
 
-    required property TimeIntervalPicker picker
+    required property TimeIntervalPicker model
+    readonly property TimeIntervalPicker picker: model
 
     implicitWidth: 220
     implicitHeight: 220

@@ -137,7 +137,7 @@ ApplicationWindow {
                     }
                     KTTimeIntervalPicker {
                         Layout.fillWidth: true
-                        picker: TimeIntervalPicker {
+                        model: TimeIntervalPicker {
                             maxMinutes: 1439
                             Component.onCompleted: setMinutesValue(90)
                         }

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Brevant.Kit
+
+// The text field of a text-input alert, bound to its TextInputDialog.
+TextField {
+    id: field
+    objectName: "textInputField"
+
+    required property TextInputDialog model
+
+    leftInset: 16
+    rightInset: 16
+    leftPadding: 20
+    rightPadding: 20
+    text: model.text
+    inputMethodHints: model.decimalKeypad ? Qt.ImhFormattedNumbersOnly
+                    : model.capitalization === TextInputDialog.None ? Qt.ImhNoAutoUppercase
+                    : Qt.ImhNone
+    onTextEdited: model.text = text
+    Keys.onReturnPressed: (event) => { event.accepted = !model.returnPressed() }
+    Keys.onEnterPressed: (event) => { event.accepted = !model.returnPressed() }
+    Component.onCompleted: {
+        forceActiveFocus()
+        if (model.selectAllOnShow)
+            selectAll()
+    }
+}

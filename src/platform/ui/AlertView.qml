@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// An alert (centred) or an action sheet (from the bottom): title, message, optional content
+// view, and the actions; the cancel action stands apart in a sheet.
+Popup {
+    id: popup
+
+    required property QtObject controller
+    readonly property bool sheet: controller.actionSheet
+    readonly property color tint: controller.tintColor.a > 0 ? controller.tintColor : Material.accent
+
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: sheet ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
+    width: sheet ? parent.width - 16 : Math.min(parent.width - 64, 300)
+    x: Math.round((parent.width - width) / 2)
+    y: sheet ? parent.height - height - 8 : Math.round((parent.height - height) / 2)
+    padding: 0
+    visible: true
+    onClosed: if (controller) controller.dismiss()
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 180 }
+        NumberAnimation { property: "y"; from: popup.sheet ? popup.parent.height : popup.y; duration: 240; easing.type: Easing.OutCubic }
+    }
+
+    background: Item {}
+
+    contentItem: ColumnLayout {
+        spacing: 8
+
+        Pane {
+            Layout.fillWidth: true
+            padding: 0
+            Material.elevation: 6
+            background: Rectangle {
+                radius: 14
+                color: popup.Material.dialogColor
+            }
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
+
+                Label {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 18
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    visible: text !== ""
+                    text: popup.controller.attributedTitle !== "" ? popup.controller.attributedTitle
+                                                                  : popup.controller.title
+                    textFormat: popup.controller.attributedTitle !== "" ? Text.RichText : Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: popup.sheet ? 15 : 17
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    visible: popup.controller.message !== ""
+                    text: popup.controller.message
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    active: popup.controller.contentViewSource.toString() !== ""
+                    Component.onCompleted: if (active)
+                        setSource(popup.controller.contentViewSource,
+                                  { "model": popup.controller.contentObject })
+                }
+                Item { Layout.preferredHeight: 12 }
+
+                Repeater {
+                    model: popup.controller.actions
+                    ColumnLayout {
+                        required property QtObject modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 0
+                        visible: !(popup.sheet && modelData.style === AlertAction.Cancel)
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                            color: Qt.rgba(0.5, 0.5, 0.55, 0.25)
+                        }
+                        ItemDelegate {
+                            objectName: "alertAction" + index
+                            Layout.fillWidth: true
+                            enabled: modelData.enabled
+                            onClicked: popup.controller.trigger(index)
+                            contentItem: Label {
+                                text: modelData.title
+                                horizontalAlignment: Text.AlignHCenter
+                                font.pixelSize: 17
+                                font.weight: index === popup.controller.preferredActionIndex
+                                             ? Font.DemiBold : Font.Normal
+                                color: modelData.style === AlertAction.Destructive ? "#E5484D"
+                                                                                   : popup.tint
+                                opacity: parent.enabled ? 1 : 0.4
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // A sheet's cancel action stands alone below it.
+        Repeater {
+            model: popup.sheet ? popup.controller.actions : []
+            Pane {
+                required property QtObject modelData
+                required property int index
+                visible: modelData.style === AlertAction.Cancel
+                Layout.fillWidth: true
+                padding: 0
+                Material.elevation: 6
+                background: Rectangle {
+                    radius: 14
+                    color: popup.Material.dialogColor
+                }
+                ItemDelegate {
+                    width: parent.width
+                    onClicked: popup.controller.trigger(index)
+                    contentItem: Label {
+                        text: modelData.title
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                        color: popup.tint
+                    }
+                }
+            }
+        }
+    }
+}

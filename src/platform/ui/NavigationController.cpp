@@ -1,0 +1,85 @@
+#include "NavigationController.h"
+
+NavigationController::NavigationController(ViewController* root, QObject* parent)
+    : ViewController(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/NavigationView.qml")), parent)
+{
+    if (root)
+        setViewControllers({root});
+}
+
+QList<QObject*> NavigationController::viewControllerObjects() const
+{
+    return QList<QObject*>(m_stack.cbegin(), m_stack.cend());
+}
+
+void NavigationController::adopt(ViewController* controller)
+{
+    controller->setParent(this);
+    controller->m_container = this;
+    controller->loadViewIfNeeded();
+}
+
+void NavigationController::pushViewController(ViewController* controller)
+{
+    if (ViewController* top = topViewController())
+        top->viewWillDisappear();
+    adopt(controller);
+    m_stack << controller;
+    controller->viewWillAppear();
+    emit stackChanged();
+    controller->viewDidAppear();
+}
+
+void NavigationController::popViewController()
+{
+    if (m_stack.size() < 2)
+        return;
+    ViewController* leaving = m_stack.takeLast();
+    leaving->viewWillDisappear();
+    topViewController()->viewWillAppear();
+    emit stackChanged();
+    topViewController()->viewDidAppear();
+    leaving->deleteLater();
+}
+
+void NavigationController::popToRootViewController()
+{
+    while (m_stack.size() > 1)
+        popViewController();
+}
+
+void NavigationController::setViewControllers(const QList<ViewController*>& controllers)
+{
+    for (ViewController* old : std::as_const(m_stack))
+        if (!controllers.contains(old))
+            old->deleteLater();
+    m_stack.clear();
+    for (ViewController* controller : controllers) {
+        adopt(controller);
+        m_stack << controller;
+    }
+    emit stackChanged();
+}
+
+void NavigationController::setToolbarHidden(bool hidden)
+{
+    if (hidden == m_toolbarHidden)
+        return;
+    m_toolbarHidden = hidden;
+    emit toolbarChanged();
+}
+
+void NavigationController::setBarTintColor(const QColor& color)
+{
+    m_barTint = color;
+    emit toolbarChanged();
+}
+
+QString NavigationController::backTitleFor(QObject* controller) const
+{
+    const qsizetype index = m_stack.indexOf(qobject_cast<ViewController*>(controller));
+    if (index < 1)
+        return {};
+    const ViewController* below = m_stack[index - 1];
+    return below->backButtonTitle().isEmpty() ? below->title() : below->backButtonTitle();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ViewController.h"
+
+#include <QList>
+
+// A stack of screens with a navigation bar: push shows a screen, back pops it.
+class NavigationController : public ViewController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created in C++")
+    Q_PROPERTY(QList<QObject*> viewControllers READ viewControllerObjects NOTIFY stackChanged)
+    Q_PROPERTY(bool toolbarHidden READ isToolbarHidden WRITE setToolbarHidden NOTIFY toolbarChanged)
+    Q_PROPERTY(QColor barTintColor READ barTintColor WRITE setBarTintColor NOTIFY toolbarChanged)
+
+public:
+    explicit NavigationController(ViewController* root = nullptr, QObject* parent = nullptr);
+
+    QList<ViewController*> viewControllers() const { return m_stack; }
+    QList<QObject*> viewControllerObjects() const;
+    ViewController* topViewController() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
+
+    void pushViewController(ViewController* controller);
+    Q_INVOKABLE void popViewController();
+    void popToRootViewController();
+    void setViewControllers(const QList<ViewController*>& controllers);
+
+    bool isToolbarHidden() const { return m_toolbarHidden; }
+    void setToolbarHidden(bool hidden);
+    QColor barTintColor() const { return m_barTint; }
+    void setBarTintColor(const QColor& color);
+    // The title the back button shows on top of `controller`: the screen below's back title
+    // or, without one, its title.
+    Q_INVOKABLE QString backTitleFor(QObject* controller) const;
+
+signals:
+    void stackChanged();
+    void toolbarChanged();
+
+private:
+    void adopt(ViewController* controller);
+
+    QList<ViewController*> m_stack;
+    bool m_toolbarHidden = true;
+    QColor m_barTint = Qt::transparent;
+};

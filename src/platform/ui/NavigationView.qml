@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A navigation stack: a bar with the back button and the top screen's title, and the
+// screens sliding in and out below it.
+Page {
+    id: page
+
+    required property QtObject controller
+    readonly property QtObject top: controller.viewControllers.length > 0
+        ? controller.viewControllers[controller.viewControllers.length - 1] : null
+    readonly property color barTint: controller.barTintColor.a > 0 ? controller.barTintColor
+                                                                   : Material.accent
+
+    header: ToolBar {
+        Material.background: page.Material.background
+        Material.elevation: 0
+        height: 52
+
+        ToolButton {
+            id: back
+            objectName: "backButton"
+            visible: page.controller.viewControllers.length > 1
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "‹ " + page.controller.backTitleFor(page.top)
+            font.pixelSize: 17
+            Material.foreground: page.barTint
+            onClicked: page.controller.popViewController()
+        }
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(back.visible ? back.width : 0, 56)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: page.top ? page.top.title : ""
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+
+        function sync() {
+            const wanted = page.controller.viewControllers
+            // Pop what is no longer there, then push what is new.
+            while (depth > 0 && (depth > wanted.length || get(depth - 1).controller !== wanted[depth - 1]))
+                pop()
+            for (let i = depth; i < wanted.length; ++i)
+                push(hostComponent, { "controller": wanted[i] })
+        }
+
+        Component.onCompleted: sync()
+        Connections {
+            target: page.controller
+            function onStackChanged() { stack.sync() }
+        }
+    }
+
+    Component {
+        id: hostComponent
+        ViewHost {}
+    }
+}

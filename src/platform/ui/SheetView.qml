@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A presented screen: a sheet that rises from the bottom and can be swiped or clicked away,
+// or, full-screen, one that only its own controls close.
+Popup {
+    id: popup
+
+    required property QtObject presented
+    readonly property bool full: presented.presentationStyle === ViewController.FullScreen
+
+    parent: Overlay.overlay
+    width: parent.width
+    height: full ? parent.height : parent.height - 44
+    y: parent.height - height
+    padding: 0
+    modal: true
+    visible: true
+    closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    onClosed: if (presented) presented.dismiss()
+
+    enter: Transition {
+        NumberAnimation { property: "y"; from: popup.parent.height; duration: 300; easing.type: Easing.OutCubic }
+    }
+    background: Rectangle {
+        color: popup.Material.backgroundColor
+        radius: popup.full ? 0 : 12
+    }
+    contentItem: ViewHost { controller: popup.presented }
+
+    // A downward swipe closes a sheet, as on a phone.
+    DragHandler {
+        enabled: !popup.full
+        target: null
+        xAxis.enabled: false
+        onActiveChanged: if (!active && translation.y > 120) popup.close()
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Everything a window shows: the root screen (cross-dissolving when replaced), the screens
+// presented over it as sheets or full-screen, alerts and action sheets, and toasts.
+Item {
+    id: shellView
+
+    required property QtObject shell
+
+    ViewHost {
+        id: root
+        anchors.fill: parent
+        controller: shellView.shell.rootViewController
+        onControllerChanged: if (shellView.shell.crossDissolve) fade.restart()
+        NumberAnimation { id: fade; target: root; property: "opacity"; from: 0; to: 1; duration: 300 }
+    }
+
+    Repeater {
+        model: shellView.shell.presentedViewControllers
+        Item {
+            id: entry
+            required property QtObject modelData
+            readonly property bool isAlert: modelData.presentationStyle === ViewController.Alert
+            Loader {
+                active: entry.isAlert
+                sourceComponent: AlertView { controller: entry.modelData }
+            }
+            Loader {
+                active: !entry.isAlert
+                sourceComponent: SheetView { presented: entry.modelData }
+            }
+        }
+    }
+
+    Label {
+        id: toast
+        objectName: "toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 96
+        padding: 12
+        leftPadding: 18
+        rightPadding: 18
+        color: "white"
+        text: shellView.shell.toastText
+        opacity: 0
+        background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
+        SequentialAnimation {
+            id: toastAnimation
+            NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 200 }
+            PauseAnimation { duration: 2000 }
+            NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 300 }
+        }
+        Connections {
+            target: shellView.shell
+            function onToastChanged() { toastAnimation.restart() }
+        }
+    }
+}

@@ -1,0 +1,158 @@
+#include "ViewController.h"
+
+#include "AlertController.h"
+#include "NavigationController.h"
+#include "StoryboardRegistry.h"
+#include "TabBarController.h"
+#include "WindowShell.h"
+
+ViewController::ViewController(const QUrl& viewSource, QObject* parent)
+    : QObject(parent), m_viewSource(viewSource)
+{
+}
+
+void ViewController::setTitle(const QString& title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
+void ViewController::setTintColor(const QColor& color)
+{
+    if (color == m_tint)
+        return;
+    m_tint = color;
+    emit tintColorChanged();
+}
+
+void ViewController::setBackButtonTitle(const QString& title)
+{
+    m_backTitle = title;
+    emit titleChanged();
+}
+
+void ViewController::setTabTitle(const QString& title)
+{
+    m_tabTitle = title;
+    emit tabChanged();
+}
+
+void ViewController::setTabIcon(const QString& icon)
+{
+    m_tabIcon = icon;
+    emit tabChanged();
+}
+
+void ViewController::setStoryboardIdentity(const QString& storyboard, const QString& identifier)
+{
+    m_storyboard = storyboard;
+    m_identifier = identifier;
+}
+
+NavigationController* ViewController::navigationController() const
+{
+    for (const ViewController* c = this; c; c = c->m_container)
+        if (auto* navigation = qobject_cast<NavigationController*>(c->m_container.data()))
+            return navigation;
+    return qobject_cast<NavigationController*>(const_cast<ViewController*>(this));
+}
+
+TabBarController* ViewController::tabBarController() const
+{
+    for (const ViewController* c = this; c; c = c->m_container)
+        if (auto* tabs = qobject_cast<TabBarController*>(c->m_container.data()))
+            return tabs;
+    return nullptr;
+}
+
+WindowShell* ViewController::shell() const
+{
+    for (const ViewController* c = this; c; c = c->m_container ? c->m_container.data() : c->m_presenting.data())
+        if (c->m_shell)
+            return c->m_shell;
+    return nullptr;
+}
+
+void ViewController::loadViewIfNeeded()
+{
+    if (m_viewLoaded)
+        return;
+    m_viewLoaded = true;
+    viewDidLoad();
+}
+
+void ViewController::prepare(const Segue&) {}
+
+void ViewController::performSegue(const QString& identifier, const QVariant& sender)
+{
+    StoryboardRegistry& registry = StoryboardRegistry::shared();
+    const auto route = registry.segue(m_identifier, identifier);
+    if (!route)
+        qFatal("No segue %s from %s", qPrintable(identifier), qPrintable(m_identifier));
+    ViewController* destination = registry.instantiate(route->storyboard, route->destination);
+    prepare({identifier, this, destination, sender});
+    switch (route->kind) {
+    case StoryboardRegistry::SegueKind::show:
+        if (NavigationController* navigation = navigationController()) {
+            navigation->pushViewController(destination);
+            return;
+        }
+        present(destination, automatic);
+        return;
+    case StoryboardRegistry::SegueKind::presentModally:
+        present(destination, automatic);
+        return;
+    case StoryboardRegistry::SegueKind::presentFullScreen:
+        present(destination, fullScreen);
+        return;
+    }
+}
+
+void ViewController::present(ViewController* controller, PresentationStyle style,
+                             const std::function<void()>& completion)
+{
+    // Screens present from the top of what is already presented, as on a phone.
+    ViewController* presenter = this;
+    while (presenter->m_presented)
+        presenter = presenter->m_presented;
+    controller->setParent(presenter);
+    controller->m_presentationStyle = qobject_cast<AlertController*>(controller) ? alert : style;
+    controller->m_presenting = presenter;
+    presenter->m_presented = controller;
+    controller->loadViewIfNeeded();
+    if (WindowShell* windowShell = shell())
+        windowShell->didPresent(controller);
+    controller->viewWillAppear();
+    controller->viewDidAppear();
+    if (completion)
+        completion();
+}
+
+void ViewController::dismiss(const std::function<void()>& completion)
+{
+    ViewController* target = m_presented ? m_presented.data() : this;
+    ViewController* presenter = target->m_presenting;
+    if (!presenter) {
+        if (completion)
+            completion();
+        return;
+    }
+    // Whatever the dismissed screen presented goes with it.
+    QList<ViewController*> leaving;
+    for (ViewController* c = target; c; c = c->m_presented)
+        leaving.prepend(c);
+    WindowShell* windowShell = shell();
+    for (ViewController* c : leaving) {
+        c->viewWillDisappear();
+        if (windowShell)
+            windowShell->didDismiss(c);
+        c->m_presenting = nullptr;
+        c->m_presented = nullptr;
+        c->deleteLater();
+    }
+    presenter->m_presented = nullptr;
+    if (completion)
+        completion();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class NavigationController;
+class TabBarController;
+class WindowShell;
+
+// A segue on its way: which screen starts it, which one it opens, and what was passed.
+struct Segue {
+    QString identifier;
+    class ViewController* source = nullptr;
+    class ViewController* destination = nullptr;
+    QVariant sender;
+};
+
+// One screen: the controller a QML view binds to. It knows where it sits (in a navigation
+// stack, a tab bar, presented over another screen) and opens other screens by segue or by
+// presenting them. Screens subclass it; tests drive it without rendering.
+class ViewController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are created by the storyboard registry")
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QUrl viewSource READ viewSource CONSTANT)
+    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor NOTIFY tintColorChanged)
+    Q_PROPERTY(QString backButtonTitle READ backButtonTitle WRITE setBackButtonTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString tabTitle READ tabTitle WRITE setTabTitle NOTIFY tabChanged)
+    Q_PROPERTY(QString tabIcon READ tabIcon WRITE setTabIcon NOTIFY tabChanged)
+    Q_PROPERTY(int presentationStyle READ presentationStyle CONSTANT)
+    Q_PROPERTY(QString identifier READ identifier CONSTANT)
+
+public:
+    enum PresentationStyle { automatic, fullScreen, alert };
+    Q_ENUM(PresentationStyle)
+
+    explicit ViewController(const QUrl& viewSource = {}, QObject* parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    QUrl viewSource() const { return m_viewSource; }
+    QColor tintColor() const { return m_tint; }
+    void setTintColor(const QColor& color);
+    QString backButtonTitle() const { return m_backTitle; }
+    void setBackButtonTitle(const QString& title);
+    QString tabTitle() const { return m_tabTitle; }
+    void setTabTitle(const QString& title);
+    QString tabIcon() const { return m_tabIcon; }
+    void setTabIcon(const QString& icon);
+    int presentationStyle() const { return m_presentationStyle; }
+
+    QString storyboardName() const { return m_storyboard; }
+    QString identifier() const { return m_identifier; }
+    void setStoryboardIdentity(const QString& storyboard, const QString& identifier);
+
+    NavigationController* navigationController() const;
+    TabBarController* tabBarController() const;
+    ViewController* presentingViewController() const { return m_presenting; }
+    ViewController* presentedViewController() const { return m_presented; }
+    WindowShell* shell() const;
+
+    // Opens the screen the registry names for this segue, after prepare().
+    Q_INVOKABLE void performSegue(const QString& identifier, const QVariant& sender = {});
+    virtual void prepare(const Segue& segue);
+
+    void present(ViewController* controller, PresentationStyle style = automatic,
+                 const std::function<void()>& completion = {});
+    // Dismisses what this screen presented, or this screen when it presents nothing.
+    Q_INVOKABLE void dismiss() { dismiss({}); }
+    void dismiss(const std::function<void()>& completion);
+
+    // Called by the shell as the screen comes and goes.
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear() {}
+    virtual void viewDidAppear() {}
+    virtual void viewWillDisappear() {}
+    bool isViewLoaded() const { return m_viewLoaded; }
+    Q_INVOKABLE void loadViewIfNeeded();
+
+signals:
+    void titleChanged();
+    void tintColorChanged();
+    void tabChanged();
+
+private:
+    friend class NavigationController;
+    friend class TabBarController;
+    friend class WindowShell;
+
+    QString m_title, m_backTitle, m_tabTitle, m_tabIcon, m_storyboard, m_identifier;
+    QUrl m_viewSource;
+    QColor m_tint;
+    QPointer<ViewController> m_presenting;
+    QPointer<ViewController> m_presented;
+    QPointer<ViewController> m_container; // navigation or tab bar holding this screen
+    QPointer<WindowShell> m_shell;
+    int m_presentationStyle = automatic;
+    bool m_viewLoaded = false;
+};

@@ -1,0 +1,58 @@
+#include "WindowShell.h"
+
+WindowShell::WindowShell(QObject* parent) : QObject(parent) {}
+
+void WindowShell::setRootViewController(ViewController* controller, bool crossDissolve)
+{
+    ViewController* old = m_root;
+    // What the old root presented leaves with it.
+    if (old != controller && !m_presented.isEmpty()) {
+        const QList<ViewController*> presented = m_presented;
+        for (ViewController* c : presented)
+            if (m_presented.contains(c))
+                c->dismiss({});
+        m_presented.clear();
+        emit presentedChanged();
+    }
+    m_root = controller;
+    m_crossDissolve = crossDissolve;
+    if (controller) {
+        controller->setParent(this);
+        controller->m_shell = this;
+        controller->loadViewIfNeeded();
+        controller->viewWillAppear();
+    }
+    emit rootChanged();
+    if (controller)
+        controller->viewDidAppear();
+    if (old && old != controller)
+        old->deleteLater();
+}
+
+QList<QObject*> WindowShell::presentedObjects() const
+{
+    return QList<QObject*>(m_presented.cbegin(), m_presented.cend());
+}
+
+ViewController* WindowShell::topmostViewController() const
+{
+    return m_presented.isEmpty() ? m_root.data() : m_presented.last();
+}
+
+void WindowShell::showToast(const QString& text)
+{
+    m_toast = text;
+    emit toastChanged();
+}
+
+void WindowShell::didPresent(ViewController* controller)
+{
+    m_presented << controller;
+    emit presentedChanged();
+}
+
+void WindowShell::didDismiss(ViewController* controller)
+{
+    if (m_presented.removeAll(controller) > 0)
+        emit presentedChanged();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ViewController.h"
+
+#include <QList>
+#include <QPointer>
+
+// What the window shows: the root screen, the screens presented over it in order, and
+// passing toasts. The QML window renders it; tests read it.
+class WindowShell : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the scene")
+    Q_PROPERTY(QObject* rootViewController READ rootObject NOTIFY rootChanged)
+    Q_PROPERTY(bool crossDissolve READ crossDissolve NOTIFY rootChanged)
+    Q_PROPERTY(QList<QObject*> presentedViewControllers READ presentedObjects NOTIFY presentedChanged)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+
+public:
+    explicit WindowShell(QObject* parent = nullptr);
+
+    ViewController* rootViewController() const { return m_root; }
+    QObject* rootObject() const { return m_root; }
+    // Replaces the root; with `crossDissolve` the window fades between the two (0.3 s).
+    void setRootViewController(ViewController* controller, bool crossDissolve = false);
+    bool crossDissolve() const { return m_crossDissolve; }
+
+    QList<ViewController*> presentedViewControllers() const { return m_presented; }
+    QList<QObject*> presentedObjects() const;
+    // The screen on top: the last presented one, else the root.
+    ViewController* topmostViewController() const;
+
+    void showToast(const QString& text);
+    QString toastText() const { return m_toast; }
+
+    // Kept in step by ViewController::present and dismiss.
+    void didPresent(ViewController* controller);
+    void didDismiss(ViewController* controller);
+
+signals:
+    void rootChanged();
+    void presentedChanged();
+    void toastChanged();
+
+private:
+    QPointer<ViewController> m_root;
+    QList<ViewController*> m_presented;
+    QString m_toast;
+    bool m_crossDissolve = false;
+};
