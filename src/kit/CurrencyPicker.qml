@@ -27,10 +27,17 @@ Item {
         visibleItemCount: 7
         wrap: false
         model: view.model.codes
-        Component.onCompleted: currentIndex = view.model.selectedRow
-        onCurrentIndexChanged: view.model.selectedRow = currentIndex
+        // The wheel starts on the model's row; only the user's turns write back.
+        property bool ready: false
+        Component.onCompleted: {
+            currentIndex = view.model.selectedRow
+            positionViewAtIndex(currentIndex, Tumbler.Center)
+            ready = true
+        }
+        onCurrentIndexChanged: if (ready) view.model.selectedRow = currentIndex
         delegate: Label {
             required property string modelData
+            required property int index
             text: modelData
             font.pixelSize: 22
             horizontalAlignment: Text.AlignHCenter

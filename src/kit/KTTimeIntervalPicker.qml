@@ -37,7 +37,10 @@ Item {
                 wrap: false
                 model: view.picker.rowCount(index)
                 // Set after the model: a new model resets the wheel to its first row.
-                Component.onCompleted: currentIndex = view.picker.selectedRow(index)
+                Component.onCompleted: {
+                    currentIndex = view.picker.selectedRow(index)
+                    positionViewAtIndex(currentIndex, Tumbler.Center)
+                }
                 delegate: Label {
                     required property int index
                     text: view.picker.rowTitle(index)

@@ -15,7 +15,7 @@ TextField {
     rightPadding: 20
     text: model.text
     inputMethodHints: model.decimalKeypad ? Qt.ImhFormattedNumbersOnly
-                    : model.capitalization === TextInputDialog.None ? Qt.ImhNoAutoUppercase
+                    : !model.autoCapitalize ? Qt.ImhNoAutoUppercase
                     : Qt.ImhNone
     onTextEdited: model.text = text
     Keys.onReturnPressed: (event) => { event.accepted = !model.returnPressed() }

@@ -29,6 +29,7 @@ class TextInputDialog : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool okEnabled READ isOkEnabled NOTIFY okEnabledChanged)
     Q_PROPERTY(int capitalization READ capitalization CONSTANT)
+    Q_PROPERTY(bool autoCapitalize READ autoCapitalizes CONSTANT)
     Q_PROPERTY(bool decimalKeypad READ hasDecimalKeypad CONSTANT)
     Q_PROPERTY(bool selectAllOnShow READ selectsAllOnShow CONSTANT)
     Q_PROPERTY(QString tintColor READ tintColor CONSTANT)
@@ -51,6 +52,7 @@ public:
     void setText(const QString& text);
     bool isOkEnabled() const { return m_okEnabled; }
     int capitalization() const { return m_capitalization; }
+    bool autoCapitalizes() const { return m_capitalization != none; }
     bool hasDecimalKeypad() const { return m_decimalKeypad; }
     bool selectsAllOnShow() const { return m_selectAll; }
     QString tintColor() const { return m_tint; }

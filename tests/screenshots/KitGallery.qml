@@ -145,5 +145,11 @@ ApplicationWindow {
                 }
             }
         }
+
+        // 3: the shell, as a scenario set it up
+        Loader {
+            active: window.page === 3 && galleryShell !== null
+            sourceComponent: ShellView { shell: galleryShell }
+        }
     }
 }

@@ -12,6 +12,8 @@ class AlertAction : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int style READ style CONSTANT)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool isCancel READ isCancel CONSTANT)
+    Q_PROPERTY(bool isDestructive READ isDestructive CONSTANT)
 
 public:
     enum Style { defaultStyle, cancel, destructive };
@@ -24,6 +26,8 @@ public:
 
     QString title() const { return m_title; }
     int style() const { return m_style; }
+    bool isCancel() const { return m_style == cancel; }
+    bool isDestructive() const { return m_style == destructive; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     void run() const

@@ -87,7 +87,7 @@ Popup {
                         required property int index
                         Layout.fillWidth: true
                         spacing: 0
-                        visible: !(popup.sheet && modelData.style === AlertAction.Cancel)
+                        visible: !(popup.sheet && modelData.isCancel)
                         Rectangle {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 1
@@ -104,7 +104,7 @@ Popup {
                                 font.pixelSize: 17
                                 font.weight: index === popup.controller.preferredActionIndex
                                              ? Font.DemiBold : Font.Normal
-                                color: modelData.style === AlertAction.Destructive ? "#E5484D"
+                                color: modelData.isDestructive ? "#E5484D"
                                                                                    : popup.tint
                                 opacity: parent.enabled ? 1 : 0.4
                             }
@@ -120,7 +120,7 @@ Popup {
             Pane {
                 required property QtObject modelData
                 required property int index
-                visible: modelData.style === AlertAction.Cancel
+                visible: modelData.isCancel
                 Layout.fillWidth: true
                 padding: 0
                 Material.elevation: 6

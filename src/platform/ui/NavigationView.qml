@@ -9,7 +9,7 @@ Page {
     id: page
 
     required property QtObject controller
-    readonly property QtObject top: controller.viewControllers.length > 0
+    readonly property QtObject topController: controller.viewControllers.length > 0
         ? controller.viewControllers[controller.viewControllers.length - 1] : null
     readonly property color barTint: controller.barTintColor.a > 0 ? controller.barTintColor
                                                                    : Material.accent
@@ -25,8 +25,9 @@ Page {
             visible: page.controller.viewControllers.length > 1
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: "‹ " + page.controller.backTitleFor(page.top)
+            text: "‹ " + page.controller.backTitleFor(page.topController)
             font.pixelSize: 17
+            font.capitalization: Font.MixedCase
             Material.foreground: page.barTint
             onClicked: page.controller.popViewController()
         }
@@ -35,7 +36,8 @@ Page {
             width: parent.width - 2 * Math.max(back.visible ? back.width : 0, 56)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: page.top ? page.top.title : ""
+            text: page.topController ? page.topController.title : ""
+            color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }

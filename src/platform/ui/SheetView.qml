@@ -8,13 +8,14 @@ Popup {
     id: popup
 
     required property QtObject presented
-    readonly property bool full: presented.presentationStyle === ViewController.FullScreen
+    readonly property bool full: presented.presentedFullScreen
 
     parent: Overlay.overlay
     width: parent.width
     height: full ? parent.height : parent.height - 44
     y: parent.height - height
     padding: 0
+    topPadding: full ? 0 : 18
     modal: true
     visible: true
     closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -26,6 +27,17 @@ Popup {
     background: Rectangle {
         color: popup.Material.backgroundColor
         radius: popup.full ? 0 : 12
+
+        // The grabber that says a sheet can be swiped down.
+        Rectangle {
+            visible: !popup.full
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 7
+            width: 36
+            height: 5
+            radius: 2.5
+            color: Qt.rgba(0.5, 0.5, 0.55, 0.45)
+        }
     }
     contentItem: ViewHost { controller: popup.presented }
 

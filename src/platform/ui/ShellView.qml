@@ -22,7 +22,7 @@ Item {
         Item {
             id: entry
             required property QtObject modelData
-            readonly property bool isAlert: modelData.presentationStyle === ViewController.Alert
+            readonly property bool isAlert: modelData.presentedAsAlert
             Loader {
                 active: entry.isAlert
                 sourceComponent: AlertView { controller: entry.modelData }

@@ -22,6 +22,8 @@ Page {
     }
 
     footer: TabBar {
+        Material.accent: page.controller.selectedTintColor.a > 0 ? page.controller.selectedTintColor
+                                                                 : page.Material.accent
         currentIndex: page.controller.selectedIndex
         onCurrentIndexChanged: page.controller.selectedIndex = currentIndex
         Repeater {
@@ -35,11 +37,25 @@ Page {
                     : (page.controller.unselectedTintColor.a > 0 ? page.controller.unselectedTintColor
                                                                 : Material.hintTextColor)
                 text: modelData.tabTitle
-                icon.source: modelData.tabIcon !== "" ? "image://icons/" + modelData.tabIcon : ""
-                icon.color: tint
-                Material.foreground: tint
-                display: AbstractButton.TextUnderIcon
-                font.pixelSize: 11
+                contentItem: Column {
+                    spacing: 3
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: modelData.tabIcon !== ""
+                        width: 24
+                        height: 24
+                        sourceSize: Qt.size(48, 48)
+                        source: visible ? "image://icons/" + modelData.tabIcon + "/" + tint : ""
+                    }
+                    Label {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.tabTitle
+                        color: tint
+                        font.pixelSize: 11
+                    }
+                }
             }
         }
     }

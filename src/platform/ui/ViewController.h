@@ -35,6 +35,8 @@ class ViewController : public QObject {
     Q_PROPERTY(QString tabTitle READ tabTitle WRITE setTabTitle NOTIFY tabChanged)
     Q_PROPERTY(QString tabIcon READ tabIcon WRITE setTabIcon NOTIFY tabChanged)
     Q_PROPERTY(int presentationStyle READ presentationStyle CONSTANT)
+    Q_PROPERTY(bool presentedAsAlert READ isPresentedAsAlert CONSTANT)
+    Q_PROPERTY(bool presentedFullScreen READ isPresentedFullScreen CONSTANT)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
 
 public:
@@ -55,6 +57,8 @@ public:
     QString tabIcon() const { return m_tabIcon; }
     void setTabIcon(const QString& icon);
     int presentationStyle() const { return m_presentationStyle; }
+    bool isPresentedAsAlert() const { return m_presentationStyle == alert; }
+    bool isPresentedFullScreen() const { return m_presentationStyle == fullScreen; }
 
     QString storyboardName() const { return m_storyboard; }
     QString identifier() const { return m_identifier; }
@@ -96,7 +100,7 @@ private:
 
     QString m_title, m_backTitle, m_tabTitle, m_tabIcon, m_storyboard, m_identifier;
     QUrl m_viewSource;
-    QColor m_tint;
+    QColor m_tint = Qt::transparent;
     QPointer<ViewController> m_presenting;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_container; // navigation or tab bar holding this screen
