@@ -1,8 +1,13 @@
 #include "AlertDialog.h"
 #include "ColorHelpers.h"
+#include "ImageHelpers.h"
+#include "RepeatingTimer.h"
 #include "TextInputDialog.h"
 #include "TextValidationRule.h"
 #include "TimeIntervalPicker.h"
+#include "VisibilityState.h"
+
+#include <QQuickItem>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -195,7 +200,62 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(s.x()).arg(s.y())));
         QVERIFY(qAbs(e.x() - end.x()) < 1e-9 && qAbs(e.y() - end.y()) < 1e-9);
     }
+
+    void visibilityStates()
+    {
+        QQuickItem item;
+        VisibilityState state(&item);
+        QCOMPARE(state.state(), QStringLiteral("visible"));
+        state.setState(QStringLiteral("invisible"));
+        QVERIFY(item.isVisible());
+        QCOMPARE(item.opacity(), 0.0);
+        state.setState(QStringLiteral("gone"));
+        state.setState(QStringLiteral("gone"));
+        QVERIFY(!item.isVisible());
+        QCOMPARE(state.state(), QStringLiteral("gone"));
+        state.setState(QStringLiteral("visible"));
+        QVERIFY(item.isVisible());
+        QCOMPARE(item.opacity(), 1.0);
+        QVERIFY(item.isEnabled());
+    }
+
+    void repeatingTimerRunsOffTheMainThread()
+    {
+        std::atomic<int> ticks = 0;
+        std::atomic<bool> offMain = true;
+        QThread* main = QThread::currentThread();
+        {
+            RepeatingTimer timer(0.01);
+            timer.eventHandler = [&] {
+                offMain = offMain && QThread::currentThread() != main;
+                ++ticks;
+            };
+            timer.resume();
+            QTRY_VERIFY(ticks >= 3);
+            timer.suspend();
+            QCOMPARE(timer.state(), RepeatingTimer::State::suspended);
+        }
+        const int afterRelease = ticks;
+        QTest::qWait(50);
+        QCOMPARE(int(ticks), afterRelease);
+        QVERIFY(offMain);
+    }
+
+    void images()
+    {
+        QImage square(20, 20, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::red);
+        const QImage round = ImageHelpers::rounded(square, 10);
+        QCOMPARE(qAlpha(round.pixel(0, 0)), 0);
+        QCOMPARE(QColor(round.pixel(10, 10)), QColor(Qt::red));
+        const auto framed = ImageHelpers::bordered(square, Qt::blue, 0, 2);
+        QVERIFY(framed);
+        QCOMPARE(QColor(framed->pixel(0, 10)), QColor(Qt::blue));
+        QCOMPARE(QColor(framed->pixel(10, 10)), QColor(Qt::red));
+        QVERIFY(!ImageHelpers::bordered(QImage(), Qt::blue, 4, 2));
+        QCOMPARE(QColor(ImageHelpers::tinted(square, Qt::green).pixel(5, 5)), QColor(Qt::green));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestKit)
+QTEST_MAIN(TestKit)
 #include "tst_kit.moc"

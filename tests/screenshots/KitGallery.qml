@@ -41,12 +41,15 @@ ApplicationWindow {
                 }
             }
             KTButtonActionPrimary {
+                id: save
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
                 text: "Save"
                 tintColor: window.habitColor
                 shadowGlow: true
+                onClicked: refused.start()
+                KTShake { id: refused; target: save }
             }
             KTButtonActionSecondary {
                 Layout.fillWidth: true
@@ -64,6 +67,11 @@ ApplicationWindow {
                 startColor: "#FC5C65"
                 endColor: "#8854D0"
                 angle: 0
+                KTShimmer {
+                    repeatCount: Animation.Infinite
+                    duration: 1.6
+                    Component.onCompleted: start()
+                }
             }
             KTFrameTextView {
                 Layout.fillWidth: true
