@@ -2,7 +2,14 @@
 
 #include "CoreDataStack.h"
 #include "Habit.h"
+#include "IconProvider.h"
+#include "NamedColors.h"
 #include "RootScreen.h"
+#include "StoryboardRegistry.h"
+#include "WindowShell.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -13,12 +20,21 @@ SceneDelegate::~SceneDelegate() = default;
 
 void SceneDelegate::willConnect(const QUrl& launchUrl)
 {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    registerScreens();
+    m_shell = std::make_unique<WindowShell>();
     // The root is the launch screen for now; the choice between onboarding and the habit list
     // by "isOnboardingShown" joins here when those screens exist.
+    m_shell->setRootViewController(StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main")));
+
+    const bool dark = prefersDarkAppearance();
+    NamedColors::shared().setDark(dark);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
     m_engine->setInitialProperties(
-        {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()}});
+        {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()},
+         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
+         {QStringLiteral("dark"), dark}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml")));
     if (!m_engine->rootObjects().isEmpty())
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
@@ -29,6 +45,25 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
     if (launchUrl.isValid() && !launchUrl.isEmpty())
         QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
                                   Qt::QueuedConnection);
+}
+
+void SceneDelegate::registerScreens()
+{
+    StoryboardRegistry& registry = StoryboardRegistry::shared();
+    if (registry.contains(QStringLiteral("Main"), QStringLiteral("LaunchVC")))
+        return;
+    registry.registerScreen(
+        QStringLiteral("Main"), QStringLiteral("LaunchVC"),
+        [] { return new ViewController(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/LaunchScreen.qml"))); },
+        true);
+}
+
+bool SceneDelegate::prefersDarkAppearance()
+{
+    const QByteArray chosen = qgetenv("BREVANT_APPEARANCE");
+    if (!chosen.isEmpty())
+        return chosen == "dark";
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
 void SceneDelegate::openUrlContexts(const QList<QUrl>& urls)

@@ -10,6 +10,7 @@
 class Habit;
 class QQmlApplicationEngine;
 class RootScreen;
+class WindowShell;
 
 // The window's delegate: builds the window with its root screen, opens habit links and
 // saves when the app goes to the background.
@@ -28,6 +29,11 @@ public:
 
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    WindowShell* shell() const { return m_shell.get(); }
+    // Registers the app's screens with the storyboard registry (once).
+    static void registerScreens();
+    // Dark when the desktop's palette is dark, or as BREVANT_APPEARANCE says (light, dark).
+    static bool prefersDarkAppearance();
     void setRootScreen(RootScreen* root) { m_root = root; }
 
     // A habit link: brevant://habit/<uuid>. Anything else is dropped without a word.
@@ -35,6 +41,7 @@ public:
     static Habit* habitForUrl(const QUrl& url);
 
 private:
+    std::unique_ptr<WindowShell> m_shell;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     RootScreen* m_root = nullptr;

@@ -13,6 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
 
 namespace {
 // Started by a systemd user timer while the app is closed: shows what is due, sets the next

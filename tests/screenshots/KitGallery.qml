@@ -36,7 +36,12 @@ ApplicationWindow {
                     anchors.fill: parent
                     anchors.margins: 16
                     Label { text: "Current goal"; font.pixelSize: 15; opacity: 0.7 }
-                    Label { text: "1d 0h 5m 3s"; font.pixelSize: 30; font.weight: Font.Bold }
+                    Label {
+                        text: "1d 0h 5m 3s"
+                        font.family: AppFonts.counterFamily
+                        font.pixelSize: 30
+                        font.weight: AppFonts.bold
+                    }
                     ProgressBar { Layout.fillWidth: true; value: 0.68 }
                 }
             }

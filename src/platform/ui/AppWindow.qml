@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Shell
 
 // The app's phone-sized window; it shows the root screen the scene chose.
 ApplicationWindow {
     id: window
     objectName: "appWindow"
 
-    property Component rootScreen: LaunchScreen {}
+    property QtObject shell
     property bool storeUnavailable: false
+    property bool dark: false
 
     width: 390
     height: 844
@@ -17,14 +19,14 @@ ApplicationWindow {
     visible: true
     title: qsTrId("app.name")
 
-    Material.theme: Material.System
-    Material.accent: "#FC5C65"
+    Material.theme: dark ? Material.Dark : Material.Light
+    Material.accent: (NamedColors.dark, NamedColors.color("habitColor1"))
+    color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
 
-    Loader {
-        id: rootLoader
-        objectName: "rootLoader"
+    ShellView {
+        objectName: "shellView"
         anchors.fill: parent
-        sourceComponent: window.rootScreen
+        shell: window.shell
     }
 
     function showBanner(title, body) {

@@ -7,6 +7,9 @@ import QtQuick.Layouts
 Page {
     objectName: "launchScreen"
 
+    required property QtObject controller
+    background: null
+
     ColumnLayout {
         anchors.centerIn: parent
         spacing: 16
