@@ -2,6 +2,7 @@
 
 #include "AlertController.h"
 #include "CurrencyPickerModel.h"
+#include "DateWheelPicker.h"
 #include "Haptics.h"
 #include "Localization.h"
 #include "TimeIntervalPicker.h"
@@ -42,6 +43,25 @@ AlertController* ActionSheet::showTimeIntervalPicker(ViewController* from, const
     alert->addAction(saveTitle, AlertAction::defaultStyle, [guard, onSave] {
         if (guard && onSave)
             onSave(guard->seconds());
+    });
+    alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
+    show(from, alert);
+    return alert;
+}
+
+AlertController* ActionSheet::showDatePicker(ViewController* from, const QString& title,
+                                             const QString& saveTitle, const QDateTime& value,
+                                             bool withTime, const QDateTime& maximum,
+                                             std::function<void(const QDateTime&)> onSave)
+{
+    AlertController* alert = sheet(title);
+    auto* picker = new DateWheelPicker(value, withTime, maximum, alert);
+    alert->setContent(withTime ? QStringLiteral("dateTimePicker") : QStringLiteral("datePicker"),
+                      picker, QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/DateWheels.qml")));
+    QPointer<DateWheelPicker> guard(picker);
+    alert->addAction(saveTitle, AlertAction::defaultStyle, [guard, onSave] {
+        if (guard && onSave)
+            onSave(guard->value());
     });
     alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
     show(from, alert);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,11 @@ public:
     static AlertController* showTimeIntervalPicker(ViewController* from, const QString& title,
                                                    const QString& saveTitle, double seconds,
                                                    std::function<void(double)> onSave);
+    // A date (start of day) or a moment in wheels, no later than `maximum` when given.
+    static AlertController* showDatePicker(ViewController* from, const QString& title,
+                                           const QString& saveTitle, const QDateTime& value,
+                                           bool withTime, const QDateTime& maximum,
+                                           std::function<void(const QDateTime&)> onSave);
     static AlertController* showCurrencyPicker(ViewController* from, const QString& title,
                                                const QString& currencyCode,
                                                std::function<void(const QString&)> onSave);

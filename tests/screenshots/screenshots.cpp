@@ -72,6 +72,11 @@ QList<Scenario> scenarios()
              ActionSheet::showTimeIntervalPicker(navigation(shell), QStringLiteral("Time spent per day"),
                                                  QStringLiteral("Save"), 5400, {});
          }},
+        {"shell-date-time-sheet", [=](WindowShell& shell) {
+             ActionSheet::showDatePicker(navigation(shell), QStringLiteral("When did you last smoke?"),
+                                         QStringLiteral("Save"),
+                                         QDateTime(QDate(2026, 3, 5), QTime(16, 7)), true, {}, {});
+         }},
         {"shell-currency-sheet", [=](WindowShell& shell) {
              ActionSheet::showCurrencyPicker(navigation(shell), QStringLiteral("Currency"),
                                              QStringLiteral("EUR"), {});

@@ -2,6 +2,7 @@
 #include "AlertController.h"
 #include "AlertDialog.h"
 #include "CurrencyPickerModel.h"
+#include "DateWheelPicker.h"
 #include "Haptics.h"
 #include "Localization.h"
 #include "NavigationController.h"
@@ -163,6 +164,33 @@ private slots:
         AlertController* other = ActionSheet::showCurrencyPicker(root, QStringLiteral("Currency"),
                                                                  QStringLiteral("XXQ"), {});
         QCOMPARE(qobject_cast<CurrencyPickerModel*>(other->contentObject())->selectedRow(), 0);
+    }
+
+    void dateSheet()
+    {
+        const QDateTime leapDay(QDate(2024, 2, 29), QTime(21, 45));
+        const QDateTime latest(QDate(2026, 12, 13), QTime(12, 0));
+        QDateTime saved;
+        AlertController* sheet = ActionSheet::showDatePicker(
+            root, QStringLiteral("Last time"), QStringLiteral("Save"), leapDay, true, latest,
+            [&](const QDateTime& value) { saved = value; });
+        QCOMPARE(sheet->contentKind(), QStringLiteral("dateTimePicker"));
+        auto* picker = qobject_cast<DateWheelPicker*>(sheet->contentObject());
+        picker->setYear(2025);
+        QCOMPARE(picker->day(), 28); // no 29 February in 2025
+        picker->setYear(2026);
+        picker->setMonth(12);
+        picker->setDay(31);
+        QCOMPARE(picker->value(), latest); // nothing after the maximum
+        picker->setMonth(6);
+        picker->setMinute(5);
+        sheet->trigger(0);
+        QCOMPARE(saved, QDateTime(QDate(2026, 6, 13), QTime(12, 5)));
+
+        AlertController* dateOnly = ActionSheet::showDatePicker(
+            root, QStringLiteral("Birthday"), QStringLiteral("Save"), leapDay, false, {}, {});
+        QCOMPARE(qobject_cast<DateWheelPicker*>(dateOnly->contentObject())->value(),
+                 QDate(2024, 2, 29).startOfDay());
     }
 
     void textInputAlertFollowsItsRule()

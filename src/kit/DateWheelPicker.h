@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The date wheels (day, month, year, and hour and minute for a moment) of the date and the
+// date-and-time sheets. Days follow the chosen month; nothing later than `maximum` can be
+// chosen.
+class DateWheelPicker : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the sheets")
+    Q_PROPERTY(bool withTime READ withTime CONSTANT)
+    Q_PROPERTY(bool monthFirst READ monthFirst CONSTANT)
+    Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
+    Q_PROPERTY(int firstYear READ firstYear CONSTANT)
+    Q_PROPERTY(int yearCount READ yearCount CONSTANT)
+    Q_PROPERTY(int dayCount READ dayCount NOTIFY valueChanged)
+    Q_PROPERTY(int day READ day NOTIFY valueChanged)
+    Q_PROPERTY(int month READ month NOTIFY valueChanged)
+    Q_PROPERTY(int year READ year NOTIFY valueChanged)
+    Q_PROPERTY(int hour READ hour NOTIFY valueChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY valueChanged)
+
+public:
+    DateWheelPicker(const QDateTime& value, bool withTime, const QDateTime& maximum = {},
+                    QObject* parent = nullptr);
+
+    bool withTime() const { return m_withTime; }
+    // Month before day where the locale writes dates so (English: March 5).
+    bool monthFirst() const;
+    QStringList monthNames() const;
+    int firstYear() const { return 1900; }
+    int yearCount() const;
+    int dayCount() const { return m_date.daysInMonth(); }
+    int day() const { return m_date.day(); }
+    int month() const { return m_date.month(); }
+    int year() const { return m_date.year(); }
+    int hour() const { return m_time.hour(); }
+    int minute() const { return m_time.minute(); }
+
+    Q_INVOKABLE void setDay(int day);
+    Q_INVOKABLE void setMonth(int month);
+    Q_INVOKABLE void setYear(int year);
+    Q_INVOKABLE void setHour(int hour);
+    Q_INVOKABLE void setMinute(int minute);
+
+    // The chosen moment in local time (the start of the day without time wheels).
+    QDateTime value() const;
+
+signals:
+    void valueChanged();
+
+private:
+    void change(QDate date, QTime time);
+
+    QDate m_date;
+    QTime m_time;
+    bool m_withTime;
+    QDateTime m_maximum;
+};
