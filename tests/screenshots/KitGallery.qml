@@ -35,7 +35,13 @@ ApplicationWindow {
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: 16
-                    Label { text: "Current goal"; font.pixelSize: 15; opacity: 0.7 }
+                    KTCenteredVertically {
+                        iconName: "goal-default"
+                        iconColor: window.habitColor
+                        text: "Current goal"
+                        color: window.Material.foreground
+                        font.pixelSize: 15
+                    }
                     Label {
                         text: "1d 0h 5m 3s"
                         font.family: AppFonts.counterFamily

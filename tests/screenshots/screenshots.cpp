@@ -3,6 +3,7 @@
 #include "ActionSheet.h"
 #include "AlertController.h"
 #include "AlertDialog.h"
+#include "BarButtonItem.h"
 #include "IconProvider.h"
 #include "Localization.h"
 #include "NamedColors.h"
@@ -55,7 +56,15 @@ QList<Scenario> scenarios()
         return nav->topViewController();
     };
     return {
-        {"shell-navigation", [=](WindowShell& shell) { navigation(shell); }},
+        {"shell-navigation", [=](WindowShell& shell) {
+             ViewController* top = navigation(shell);
+             top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});
+             top->setToolbarItems({new BarButtonItem({}, QStringLiteral("action-settings"), {}),
+                                   BarButtonItem::flexibleSpaceItem(nullptr),
+                                   new BarButtonItem({}, QStringLiteral("action-diary-add"), {}),
+                                   BarButtonItem::flexibleSpaceItem(nullptr),
+                                   new BarButtonItem({}, QStringLiteral("action-add"), {})});
+         }},
         {"shell-text-input", [=](WindowShell& shell) {
              auto* dialog = new TextInputDialog(QStringLiteral("Habit name"), QString(),
                                                 QStringLiteral("Cancel"), QStringLiteral("Save"),

@@ -1,6 +1,7 @@
 #include "ActionSheet.h"
 #include "AlertController.h"
 #include "AlertDialog.h"
+#include "BarButtonItem.h"
 #include "CurrencyPickerModel.h"
 #include "DateWheelPicker.h"
 #include "Haptics.h"
@@ -220,6 +221,20 @@ private slots:
         QCOMPARE(alert->actions().size(), 1);
         QVERIFY(alert->tintColor().isValid());
         QCOMPARE(Haptics::shared().played(), QList<Haptics::Feedback>{Haptics::light});
+    }
+
+    void barButtons()
+    {
+        int taps = 0;
+        auto* add = new BarButtonItem({}, QStringLiteral("action-add"), [&] { ++taps; });
+        root->setToolbarItems({BarButtonItem::flexibleSpaceItem(nullptr), add});
+        QCOMPARE(root->toolbarItems().size(), 2);
+        add->trigger();
+        add->setEnabled(false);
+        add->trigger();
+        QCOMPARE(taps, 1);
+        navigation->setToolbarHidden(true);
+        QVERIFY(navigation->isToolbarHidden());
     }
 
     void tabsAndRootReplacement()

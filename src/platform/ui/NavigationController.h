@@ -41,6 +41,6 @@ private:
     void adopt(ViewController* controller);
 
     QList<ViewController*> m_stack;
-    bool m_toolbarHidden = true;
+    bool m_toolbarHidden = false;
     QColor m_barTint = Qt::transparent;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Brevant.Shell
 
 // A navigation stack: a bar with the back button and the top screen's title, and the
 // screens sliding in and out below it.
@@ -31,6 +32,14 @@ Page {
             Material.foreground: page.barTint
             onClicked: page.controller.popViewController()
         }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: page.topController ? page.topController.rightBarButtonItems : []
+                delegate: barButton
+            }
+        }
         Label {
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(back.visible ? back.width : 0, 56)
@@ -40,6 +49,46 @@ Page {
             color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
+        }
+    }
+
+    footer: ToolBar {
+        visible: !page.controller.toolbarHidden && page.topController
+                 && page.topController.toolbarItems.length > 0
+        Material.background: page.Material.background
+        Material.elevation: 0
+        height: visible ? 52 : 0
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            Repeater {
+                model: page.topController ? page.topController.toolbarItems : []
+                delegate: barButton
+            }
+        }
+    }
+
+    Component {
+        id: barButton
+        Item {
+            required property QtObject modelData
+            Layout.fillWidth: modelData.flexibleSpace
+            implicitWidth: modelData.flexibleSpace ? 0 : button.implicitWidth
+            implicitHeight: button.implicitHeight
+            ToolButton {
+                id: button
+                visible: !modelData.flexibleSpace
+                enabled: modelData.enabled
+                objectName: "barButton_" + modelData.icon
+                text: modelData.icon === "" ? modelData.title : ""
+                font.capitalization: Font.MixedCase
+                icon.source: modelData.icon !== "" ? "image://icons/" + modelData.icon : ""
+                icon.color: page.barTint
+                Material.foreground: page.barTint
+                onClicked: modelData.trigger()
+            }
         }
     }
 

@@ -45,6 +45,22 @@ void ViewController::setTabIcon(const QString& icon)
     emit tabChanged();
 }
 
+void ViewController::setToolbarItems(const QList<QObject*>& items)
+{
+    m_toolbarItems = items;
+    for (QObject* item : items)
+        item->setParent(this);
+    emit toolbarItemsChanged();
+}
+
+void ViewController::setRightBarButtonItems(const QList<QObject*>& items)
+{
+    m_rightItems = items;
+    for (QObject* item : items)
+        item->setParent(this);
+    emit toolbarItemsChanged();
+}
+
 void ViewController::setStoryboardIdentity(const QString& storyboard, const QString& identifier)
 {
     m_storyboard = storyboard;

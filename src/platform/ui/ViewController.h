@@ -38,6 +38,8 @@ class ViewController : public QObject {
     Q_PROPERTY(bool presentedAsAlert READ isPresentedAsAlert CONSTANT)
     Q_PROPERTY(bool presentedFullScreen READ isPresentedFullScreen CONSTANT)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
+    Q_PROPERTY(QList<QObject*> toolbarItems READ toolbarItems NOTIFY toolbarItemsChanged)
+    Q_PROPERTY(QList<QObject*> rightBarButtonItems READ rightBarButtonItems NOTIFY toolbarItemsChanged)
 
 public:
     enum PresentationStyle { automatic, fullScreen, alert };
@@ -57,6 +59,12 @@ public:
     QString tabIcon() const { return m_tabIcon; }
     void setTabIcon(const QString& icon);
     int presentationStyle() const { return m_presentationStyle; }
+    // What the navigation's toolbar shows while this screen is on top, and the buttons at the
+    // right of the navigation bar.
+    QList<QObject*> toolbarItems() const { return m_toolbarItems; }
+    void setToolbarItems(const QList<QObject*>& items);
+    QList<QObject*> rightBarButtonItems() const { return m_rightItems; }
+    void setRightBarButtonItems(const QList<QObject*>& items);
     bool isPresentedAsAlert() const { return m_presentationStyle == alert; }
     bool isPresentedFullScreen() const { return m_presentationStyle == fullScreen; }
 
@@ -92,6 +100,7 @@ signals:
     void titleChanged();
     void tintColorChanged();
     void tabChanged();
+    void toolbarItemsChanged();
 
 private:
     friend class NavigationController;
@@ -105,6 +114,8 @@ private:
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_container; // navigation or tab bar holding this screen
     QPointer<WindowShell> m_shell;
+    QList<QObject*> m_toolbarItems;
+    QList<QObject*> m_rightItems;
     int m_presentationStyle = automatic;
     bool m_viewLoaded = false;
 };
