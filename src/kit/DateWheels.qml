@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Brevant.Kit
 
@@ -12,42 +11,7 @@ Item {
     implicitWidth: 300
     implicitHeight: 216
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: parent.width - 32
-        height: 34
-        radius: 8
-        color: Qt.rgba(0.5, 0.5, 0.55, 0.14)
-    }
-
-    component Wheel: Tumbler {
-        id: wheel
-        property var titles
-        property int selected
-        signal chosen(int row)
-        property bool ready: false
-        Layout.preferredHeight: 210
-        visibleItemCount: 7
-        wrap: false
-        model: titles
-        Component.onCompleted: {
-            currentIndex = selected
-            positionViewAtIndex(currentIndex, Tumbler.Center)
-            ready = true
-        }
-        onCurrentIndexChanged: if (ready && currentIndex !== selected) chosen(currentIndex)
-        delegate: Component {
-            Label {
-                required property var modelData
-                required property int index
-                text: modelData
-                font.pixelSize: 19
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
-            }
-        }
-    }
+    KTWheelBand {}
 
     function range(first, count, pad) {
         const rows = []
@@ -60,43 +24,49 @@ Item {
         anchors.centerIn: parent
         spacing: 4
 
-        Wheel {
+        KTWheel {
             visible: !view.model.monthFirst
             Layout.preferredWidth: 44
+            fontSize: 19
             titles: view.range(1, view.model.dayCount, false)
             selected: view.model.day - 1
             onChosen: (row) => view.model.setDay(row + 1)
         }
-        Wheel {
+        KTWheel {
             Layout.preferredWidth: view.model.withTime ? 56 : 120
+            fontSize: 19
             titles: view.model.withTime ? view.model.monthNames.map(name => name.substring(0, 3))
                                         : view.model.monthNames
             selected: view.model.month - 1
             onChosen: (row) => view.model.setMonth(row + 1)
         }
-        Wheel {
+        KTWheel {
             visible: view.model.monthFirst
             Layout.preferredWidth: 44
+            fontSize: 19
             titles: view.range(1, view.model.dayCount, false)
             selected: view.model.day - 1
             onChosen: (row) => view.model.setDay(row + 1)
         }
-        Wheel {
+        KTWheel {
             Layout.preferredWidth: 64
+            fontSize: 19
             titles: view.range(view.model.firstYear, view.model.yearCount, false)
             selected: view.model.year - view.model.firstYear
             onChosen: (row) => view.model.setYear(view.model.firstYear + row)
         }
-        Wheel {
+        KTWheel {
             visible: view.model.withTime
             Layout.preferredWidth: 40
+            fontSize: 19
             titles: view.range(0, 24, true)
             selected: view.model.hour
             onChosen: (row) => view.model.setHour(row)
         }
-        Wheel {
+        KTWheel {
             visible: view.model.withTime
             Layout.preferredWidth: 40
+            fontSize: 19
             titles: view.range(0, 60, true)
             selected: view.model.minute
             onChosen: (row) => view.model.setMinute(row)

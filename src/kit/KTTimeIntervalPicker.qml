@@ -13,14 +13,14 @@ Item {
     implicitWidth: 220
     implicitHeight: 220
 
-    // The band behind the chosen row.
-    Rectangle {
-        anchors.centerIn: parent
-        width: parent.width - 32
-        height: 34
-        radius: 8
-        color: Qt.rgba(0.5, 0.5, 0.55, 0.14)
+    function titles(component) {
+        const rows = []
+        for (let row = 0; row < picker.rowCount(component); ++row)
+            rows.push(picker.rowTitle(row))
+        return rows
     }
+
+    KTWheelBand {}
 
     RowLayout {
         anchors.centerIn: parent
@@ -28,36 +28,22 @@ Item {
 
         Repeater {
             model: view.picker.componentCount
-            Tumbler {
+            KTWheel {
                 id: wheel
                 required property int index
                 Layout.preferredWidth: 80
-                Layout.preferredHeight: 210
-                visibleItemCount: 7
-                wrap: false
-                model: view.picker.rowCount(index)
-                // Set after the model: a new model resets the wheel to its first row.
-                Component.onCompleted: {
-                    currentIndex = view.picker.selectedRow(index)
-                    positionViewAtIndex(currentIndex, Tumbler.Center)
-                }
-                delegate: Label {
-                    required property int index
-                    text: view.picker.rowTitle(index)
-                    font.pixelSize: 22
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
-                }
-                onMovingChanged: if (!moving) view.picker.selectRow(index, currentIndex)
+                fontSize: 22
+                titles: view.titles(index)
+                selected: view.picker.selectedRow(index)
+                onChosen: (row) => view.picker.selectRow(index, row)
 
                 Connections {
                     target: view.picker
                     function onWheelsChanged() {
-                        const rows = view.picker.rowCount(wheel.index)
-                        if (wheel.count !== rows)
-                            wheel.model = rows
-                        wheel.currentIndex = view.picker.selectedRow(wheel.index)
+                        const rows = view.titles(wheel.index)
+                        if (wheel.count !== rows.length)
+                            wheel.titles = rows
+                        wheel.selected = view.picker.selectedRow(wheel.index)
                     }
                 }
             }
