@@ -76,6 +76,7 @@ habit-shopping-chart                      cart
 habit-shopping                            shopping
 habit-slow                                snail
 habit-toxic                               biohazard
+action-close                              close
 action-add                                plus
 action-diary-add                          notebook-plus
 action-settings                           cog

@@ -7,10 +7,6 @@
         <source>Brevant</source>
         <translation>Brevant</translation>
     </message>
-    <message id="launch.tagline">
-        <source>Every day without it counts.</source>
-        <translation>Jeder Tag ohne zählt.</translation>
-    </message>
     <message id="button.ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -186,6 +182,34 @@
     <message id="error.generic.description">
         <source>That did not work. Please try again.</source>
         <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message id="label.timertype.abstinence">
+        <source>Without it for</source>
+        <translation>Ohne seit</translation>
+    </message>
+    <message id="label.timertype.remaining">
+        <source>Left to your goal</source>
+        <translation>Bis zum Ziel</translation>
+    </message>
+    <message id="format.current.goal">
+        <source>Current goal: %1</source>
+        <translation>Aktuelles Ziel: %1</translation>
+    </message>
+    <message id="action.habit.diary.entry">
+        <source>New diary entry</source>
+        <translation>Neuer Tagebucheintrag</translation>
+    </message>
+    <message id="action.habit.share">
+        <source>Share progress</source>
+        <translation>Fortschritt teilen</translation>
+    </message>
+    <message id="action.habit.settings">
+        <source>Habit settings</source>
+        <translation>Gewohnheit einstellen</translation>
+    </message>
+    <message id="button.edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 </TS>

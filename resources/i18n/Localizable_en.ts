@@ -7,10 +7,6 @@
         <source>Brevant</source>
         <translation>Brevant</translation>
     </message>
-    <message id="launch.tagline">
-        <source>Every day without it counts.</source>
-        <translation>Every day without it counts.</translation>
-    </message>
     <message id="button.ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -186,6 +182,34 @@
     <message id="error.generic.description">
         <source>That did not work. Please try again.</source>
         <translation>That did not work. Please try again.</translation>
+    </message>
+    <message id="label.timertype.abstinence">
+        <source>Without it for</source>
+        <translation>Without it for</translation>
+    </message>
+    <message id="label.timertype.remaining">
+        <source>Left to your goal</source>
+        <translation>Left to your goal</translation>
+    </message>
+    <message id="format.current.goal">
+        <source>Current goal: %1</source>
+        <translation>Current goal: %1</translation>
+    </message>
+    <message id="action.habit.diary.entry">
+        <source>New diary entry</source>
+        <translation>New diary entry</translation>
+    </message>
+    <message id="action.habit.share">
+        <source>Share progress</source>
+        <translation>Share progress</translation>
+    </message>
+    <message id="action.habit.settings">
+        <source>Habit settings</source>
+        <translation>Habit settings</translation>
+    </message>
+    <message id="button.edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
 </context>
 </TS>

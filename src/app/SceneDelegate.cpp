@@ -3,6 +3,8 @@
 #include "CoreDataStack.h"
 #include "Habit.h"
 #include "IconProvider.h"
+#include "MainVC.h"
+#include "NavigationController.h"
 #include "NamedColors.h"
 #include "RootScreen.h"
 #include "StoryboardRegistry.h"
@@ -50,11 +52,16 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
 void SceneDelegate::registerScreens()
 {
     StoryboardRegistry& registry = StoryboardRegistry::shared();
-    if (registry.contains(QStringLiteral("Main"), QStringLiteral("LaunchVC")))
+    if (registry.contains(QStringLiteral("Main"), QStringLiteral("MainNavController")))
         return;
+    registry.registerScreen(QStringLiteral("Main"), QStringLiteral("MainVC"), [] { return new MainVC; });
     registry.registerScreen(
-        QStringLiteral("Main"), QStringLiteral("LaunchVC"),
-        [] { return new ViewController(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/LaunchScreen.qml"))); },
+        QStringLiteral("Main"), QStringLiteral("MainNavController"),
+        [] {
+            ViewController* list = StoryboardRegistry::shared().instantiate(QStringLiteral("Main"),
+                                                                            QStringLiteral("MainVC"));
+            return new NavigationController(list);
+        },
         true);
 }
 
@@ -95,10 +102,39 @@ Habit* SceneDelegate::habitForUrl(const QUrl& url)
     return Habit::getHabit(id);
 }
 
+namespace {
+// The window's own root: the habit list's navigation, with the list on top and nothing
+// presented over it.
+class ShellRoot : public RootScreen {
+public:
+    explicit ShellRoot(WindowShell* shell) : m_shell(shell) {}
+    MainVC* list() const
+    {
+        if (!m_shell || !m_shell->presentedViewControllers().isEmpty())
+            return nullptr;
+        auto* navigation = qobject_cast<NavigationController*>(m_shell->rootViewController());
+        return navigation ? qobject_cast<MainVC*>(navigation->topViewController()) : nullptr;
+    }
+    bool showsHabitListOnTop() const override { return list() != nullptr; }
+    void performSegue(const QString& identifier, Habit* sender) override
+    {
+        MainVC* habits = list();
+        // The habit's tabs arrive with their own screen; until then the link opens nothing.
+        if (habits && StoryboardRegistry::shared().segue(habits->identifier(), identifier))
+            habits->performSegue(identifier, QVariant::fromValue(sender));
+    }
+
+private:
+    WindowShell* m_shell;
+};
+} // namespace
+
 void SceneDelegate::handleUrl(const QUrl& url)
 {
-    if (!m_root || !m_root->showsHabitListOnTop())
+    ShellRoot shellRoot(m_shell.get());
+    RootScreen* root = m_root ? m_root : &shellRoot;
+    if (!root->showsHabitListOnTop())
         return;
     if (Habit* habit = habitForUrl(url))
-        m_root->performSegue(QStringLiteral("toMainTabBarController"), habit);
+        root->performSegue(QLatin1String(MainVC::habitTabsSegue), habit);
 }

@@ -14,6 +14,7 @@
 
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
 
 namespace {
 // Started by a systemd user timer while the app is closed: shows what is due, sets the next

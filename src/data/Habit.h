@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -95,3 +96,5 @@ template <> inline std::vector<Investment*>& Habit::children<Investment>() { ret
 template <> inline std::vector<Reason*>& Habit::children<Reason>() { return m_reasons; }
 template <> inline std::vector<Affirmation*>& Habit::children<Affirmation>() { return m_affirmations; }
 template <> inline std::vector<DiaryEntry*>& Habit::children<DiaryEntry>() { return m_diaryEntries; }
+
+Q_DECLARE_METATYPE(Habit*)

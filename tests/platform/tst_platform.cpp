@@ -30,20 +30,20 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("tagline");
-        QTest::newRow("English") << "en_US" << "en" << "Every day without it counts.";
-        QTest::newRow("German") << "de_DE" << "de" << "Jeder Tag ohne zählt.";
-        QTest::newRow("no tables: English") << "ja_JP" << "en" << "Every day without it counts.";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en_US" << "en" << "Summary";
+        QTest::newRow("German") << "de_DE" << "de" << "Übersicht";
+        QTest::newRow("no tables: English") << "ja_JP" << "en" << "Summary";
     }
 
     void textsFollowTheLanguage()
     {
         QFETCH(QString, locale);
         QFETCH(QString, language);
-        QFETCH(QString, tagline);
+        QFETCH(QString, title);
         Localization::configure(QLocale(locale));
         QCOMPARE(Localization::language(), language);
-        QCOMPARE(Localization::text("launch.tagline"), tagline);
+        QCOMPARE(Localization::text("title.summary"), title);
         QVERIFY(!Localization::hasText(QStringLiteral("no.such.key")));
     }
 };

@@ -1,6 +1,15 @@
 // Renders the kit gallery's pages in light and dark to PNG files (argument: the output
 // folder), or with --check only loads every page and fails on any QML warning.
 #include "ActionSheet.h"
+#include "Clock.h"
+#include "CoreDataStack.h"
+#include "Habit.h"
+#include "HabitCreation.h"
+#include "HabitTemplate.h"
+#include "MainVC.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
+#include "StoryboardRegistry.h"
 #include "AlertController.h"
 #include "AlertDialog.h"
 #include "BarButtonItem.h"
@@ -18,11 +27,13 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
 
 namespace {
 QStringList warnings;
@@ -47,7 +58,36 @@ ViewController* sample(const QString& title)
 // Each scenario puts a few screens on a fresh shell; the returned top screen presents on it.
 using Scenario = std::pair<const char*, std::function<void(WindowShell&)>>;
 
-QList<Scenario> scenarios()
+// A fresh data directory with `count` habits of both counter types, started at different
+// times, and the habit list over them.
+ViewController* habitList(int count, const QString& dataRoot)
+{
+    static int run = 0;
+    const QByteArray home = QFile::encodeName(QStringLiteral("%1/%2").arg(dataRoot).arg(++run));
+    qputenv("XDG_DATA_HOME", home + "/data");
+    qputenv("XDG_CONFIG_HOME", home + "/config");
+    CoreDataStack::resetSharedForTesting();
+    PreferenceStore::resetForTesting();
+    Preferences::setDidUserDiscoverHabitOverviewScreen(true);
+    const Predefined kinds[] = {Predefined::smoking, Predefined::alcohol, Predefined::sugar,
+                                Predefined::instagram, Predefined::coffee};
+    const int colors[] = {1, 10, 2, 12, 20};
+    const double daysAgo[] = {2.04, 17.5, 0.3, 64.2, 400.7};
+    for (int i = 0; i < count; ++i) {
+        HabitTemplate t(kinds[i]);
+        t.lastUsedDate = Clock::now().addSecs(qint64(-daysAgo[i] * 86400));
+        Habit* habit = HabitCreation::create(&t);
+        habit->setNamedColor(QStringLiteral("habitColor%1").arg(colors[i]));
+        if (i % 2 == 1)
+            habit->setCounterType(200);
+    }
+    CoreDataStack::shared().saveContext();
+    auto* list = new MainVC;
+    list->setStoryboardIdentity(QStringLiteral("Main"), QStringLiteral("MainVC"));
+    return new NavigationController(list);
+}
+
+QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
         auto* nav = new NavigationController(sample(QStringLiteral("Habits")));
@@ -56,6 +96,9 @@ QList<Scenario> scenarios()
         return nav->topViewController();
     };
     return {
+        {"habits-empty", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }},
+        {"habits-one", [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot)); }},
+        {"habits-five", [=](WindowShell& shell) { shell.setRootViewController(habitList(5, dataRoot)); }},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});
@@ -118,11 +161,17 @@ QList<Scenario> scenarios()
 
 int main(int argc, char* argv[])
 {
+    // Sample habits live in a throw-away data directory.
+    QTemporaryDir dataRoot;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataRoot.path()));
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brevant-gallery"));
     const bool check = app.arguments().contains(QStringLiteral("--check"));
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
     qInstallMessageHandler(collect);
-    Localization::configure(QLocale(QStringLiteral("en_US")));
+    const QLocale locale(qEnvironmentVariable("BREVANT_GALLERY_LOCALE", QStringLiteral("en_US")));
+    QLocale::setDefault(locale);
+    Localization::configure(locale);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
@@ -151,7 +200,7 @@ int main(int argc, char* argv[])
     for (const bool dark : {false, true}) {
         NamedColors::shared().setDark(dark);
         window->setProperty("dark", dark);
-        for (const auto& [name, build] : scenarios()) {
+        for (const auto& [name, build] : scenarios(dataRoot.path())) {
             auto shell = std::make_unique<WindowShell>();
             build(*shell);
             engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), shell.get());

@@ -1,0 +1,61 @@
+#include "HabitCell.h"
+
+#include "DurationFormatter.h"
+#include "Goal.h"
+#include "Habit.h"
+#include "HabitKinds.h"
+#include "HabitTiming.h"
+#include "Localization.h"
+#include "NamedColors.h"
+#include "PercentFormat.h"
+
+HabitCell::HabitCell(QObject* parent) : QObject(parent)
+{
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &HabitCell::refreshCounters);
+}
+
+void HabitCell::setHabitId(const QString& id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    if (uuid == m_id && m_habit)
+        return;
+    m_id = uuid;
+    setup(Habit::getHabit(uuid));
+}
+
+void HabitCell::setup(Habit* habit)
+{
+    m_timer.stop();
+    m_habit = habit;
+    if (!habit)
+        return;
+    m_id = habit->id();
+    m_title = habit->name();
+    m_icon = habit->namedIcon();
+    m_color = NamedColors::shared().color(habit->namedColor());
+    m_counterType = Localization::text(CounterType(habit->counterType()) == CounterType::abstinenceTime
+                                           ? "label.timertype.abstinence"
+                                           : "label.timertype.remaining");
+    emit habitChanged();
+    refreshCounters();
+    m_timer.start();
+}
+
+void HabitCell::refreshCounters()
+{
+    // A habit deleted while its card is shown: the card stops; the list removes the row.
+    if (!m_habit || !m_habit->isAlive() || m_habit->isDeleted()) {
+        m_timer.stop();
+        m_habit = nullptr;
+        return;
+    }
+    const std::optional<double> counter = HabitTiming::counterValue(*m_habit);
+    if (!counter)
+        qFatal("Imposible to not have proper counter type %d", int(m_habit->counterType()));
+    m_counter = DurationFormatter::counterAbbreviated(*counter, true);
+    m_goal = Localization::text("format.current.goal").arg(HabitTiming::currentGoal(*m_habit)->name());
+    m_progress = HabitTiming::currentGoalProgress(*m_habit);
+    m_percent = percentString(m_progress);
+    emit countersChanged();
+}

@@ -1,0 +1,9 @@
+#include "HabitListModel.h"
+
+#include "Habit.h"
+#include "ResultsController.h"
+
+HabitListModel::HabitListModel(QObject* parent)
+    : ResultsListModel(Habit::habitsResultsController(), parent)
+{
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Brevant.Habits
+import Brevant.Kit
+
+// The habit list: the quote of the day, the habit cards, and the empty state without habits.
+Page {
+    id: page
+
+    required property MainVC controller
+
+    background: null
+
+    ListView {
+        id: list
+        objectName: "habitList"
+        anchors.fill: parent
+        model: page.controller.habits
+        boundsBehavior: Flickable.DragOverBounds
+        topMargin: 4
+        bottomMargin: 16
+
+        header: Loader {
+            width: list.width
+            active: page.controller.isQuoteOfTheDayVisible
+            sourceComponent: QuoteCardHeaderCell {
+                quote: page.controller.quoteText
+                author: page.controller.quoteAuthor
+                onCloseRequested: page.controller.quoteCloseButtonPressed()
+            }
+        }
+
+        delegate: HabitCellDelegate {
+            pulse: page.controller.pulseHint
+            onTapped: page.controller.selectRow(index)
+            onMenuRequested: {
+                menu.row = index
+                menu.popup()
+            }
+        }
+
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+        }
+        remove: Transition {
+            NumberAnimation { property: "opacity"; to: 0; duration: 300 }
+        }
+        displaced: Transition {
+            NumberAnimation { properties: "y"; duration: 300; easing.type: Easing.OutCubic }
+        }
+    }
+
+    KTEmptyState {
+        objectName: "emptyState"
+        anchors.fill: parent
+        visible: page.controller.empty
+        imageName: "empty-state-habits"
+        imageOpacity: 0.75
+    }
+
+    Menu {
+        id: menu
+        property int row: -1
+        MenuItem {
+            text: qsTrId("action.habit.diary.entry")
+            icon.source: "image://icons/action-diary-add"
+            onTriggered: page.controller.openDiaryEntry(menu.row)
+        }
+        MenuItem {
+            text: qsTrId("action.habit.share")
+            icon.source: "image://icons/action-share"
+            onTriggered: page.controller.shareHabit(menu.row)
+        }
+        MenuItem {
+            text: qsTrId("action.habit.settings")
+            icon.source: "image://icons/action-settings"
+            onTriggered: page.controller.openHabitSettings(menu.row)
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevant.Kit
+
+// The quote of the day on a pink gradient card, with a button to hide it for today.
+Item {
+    id: header
+
+    property string quote
+    property string author
+    signal closeRequested()
+
+    implicitHeight: content.implicitHeight + 36 + 32
+
+    // The glow under the card.
+    Repeater {
+        model: 4
+        Rectangle {
+            required property int index
+            x: 16 - index * 2
+            y: 16 + 4 + index * 2
+            width: header.width - 32 + index * 4
+            height: header.height - 32
+            radius: 16 + index * 2
+            color: "#FF72A7"
+            opacity: 0.09
+        }
+    }
+
+    KTGradientView {
+        id: card
+        anchors.fill: parent
+        anchors.margins: 16
+        radius: 16
+        startColor: "#FF6378"
+        endColor: "#FF6995"
+        angle: 315
+
+        ColumnLayout {
+            id: content
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 18
+            anchors.rightMargin: 40
+            spacing: 8
+
+            Label {
+                objectName: "quoteLabel"
+                Layout.fillWidth: true
+                text: header.quote
+                color: "white"
+                wrapMode: Text.WordWrap
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+            Label {
+                objectName: "authorLabel"
+                Layout.fillWidth: true
+                text: header.author
+                color: "white"
+                opacity: 0.85
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignRight
+            }
+        }
+
+        ToolButton {
+            objectName: "quoteCloseButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            icon.source: "image://icons/action-close/white"
+            icon.color: "white"
+            onClicked: header.closeRequested()
+        }
+    }
+}
