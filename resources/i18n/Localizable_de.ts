@@ -211,5 +211,41 @@
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message id="rater.title">
+        <source>Enjoying Brevant?</source>
+        <translation>Gefällt dir Brevant?</translation>
+    </message>
+    <message id="rater.label.money">
+        <source>Money saved</source>
+        <translation>Gespartes Geld</translation>
+    </message>
+    <message id="rater.label.time">
+        <source>Time saved</source>
+        <translation>Gewonnene Zeit</translation>
+    </message>
+    <message id="rater.fallback">
+        <source>Every day without it is a win worth celebrating.</source>
+        <translation>Jeder Tag ohne ist ein Erfolg, den du feiern kannst.</translation>
+    </message>
+    <message id="rater.cta.title">
+        <source>Would you rate the app?</source>
+        <translation>Magst du die App bewerten?</translation>
+    </message>
+    <message id="rater.cta.subtitle">
+        <source>A few stars help others find their way out, too.</source>
+        <translation>Ein paar Sterne helfen anderen, ebenfalls loszukommen.</translation>
+    </message>
+    <message id="rater.button.rate">
+        <source>Rate Brevant</source>
+        <translation>Brevant bewerten</translation>
+    </message>
+    <message id="rater.button.notNow">
+        <source>Not now</source>
+        <translation>Jetzt nicht</translation>
+    </message>
+    <message id="rater.button.dontAsk">
+        <source>Don&#x27;t ask again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
 </context>
 </TS>

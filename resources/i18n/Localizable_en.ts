@@ -211,5 +211,41 @@
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message id="rater.title">
+        <source>Enjoying Brevant?</source>
+        <translation>Enjoying Brevant?</translation>
+    </message>
+    <message id="rater.label.money">
+        <source>Money saved</source>
+        <translation>Money saved</translation>
+    </message>
+    <message id="rater.label.time">
+        <source>Time saved</source>
+        <translation>Time saved</translation>
+    </message>
+    <message id="rater.fallback">
+        <source>Every day without it is a win worth celebrating.</source>
+        <translation>Every day without it is a win worth celebrating.</translation>
+    </message>
+    <message id="rater.cta.title">
+        <source>Would you rate the app?</source>
+        <translation>Would you rate the app?</translation>
+    </message>
+    <message id="rater.cta.subtitle">
+        <source>A few stars help others find their way out, too.</source>
+        <translation>A few stars help others find their way out, too.</translation>
+    </message>
+    <message id="rater.button.rate">
+        <source>Rate Brevant</source>
+        <translation>Rate Brevant</translation>
+    </message>
+    <message id="rater.button.notNow">
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message id="rater.button.dontAsk">
+        <source>Don&#x27;t ask again</source>
+        <translation>Don&#x27;t ask again</translation>
+    </message>
 </context>
 </TS>

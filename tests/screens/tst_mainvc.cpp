@@ -180,6 +180,30 @@ private slots:
         QCOMPARE(tabs->habitId, newer->id());
     }
 
+    void rateCardAnswers()
+    {
+        Habit* h = habitStarted(QStringLiteral("Smoking"), 1, 3 * 86400);
+        h->setDailySpentMoney(4);
+        Preferences::setAppOpenCount(9);
+        MainVC* list = openList();
+        QVERIFY(list->isRaterCardVisible());
+        QCOMPARE(list->raterMoneyText(), QStringLiteral("$12"));
+        QVERIFY(list->raterTimeText().isEmpty());
+        QVERIFY(!list->raterSecondAttempt());
+        list->onLater();
+        QVERIFY(!list->isRaterCardVisible());
+        QVERIFY(Preferences::hasUserChoseLater());
+        QCOMPARE(Preferences::raterLaterDate(), std::optional<QDateTime>(now));
+        QCOMPARE(Haptics::shared().played().constLast(), Haptics::light);
+        // A week later the card comes back as the second attempt.
+        Clock::advance(8 * 86400);
+        list = openList();
+        QVERIFY(list->isRaterCardVisible());
+        QVERIFY(list->raterSecondAttempt());
+        list->onDismissForever();
+        QVERIFY(!openList()->isRaterCardVisible());
+    }
+
     void cellFollowsItsHabit()
     {
         Habit* h = habitStarted(QStringLiteral("Sugar"), 1, 86400 + 303);

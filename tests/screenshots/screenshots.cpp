@@ -60,7 +60,7 @@ using Scenario = std::pair<const char*, std::function<void(WindowShell&)>>;
 
 // A fresh data directory with `count` habits of both counter types, started at different
 // times, and the habit list over them.
-ViewController* habitList(int count, const QString& dataRoot)
+ViewController* habitList(int count, const QString& dataRoot, bool askForRating = false)
 {
     static int run = 0;
     const QByteArray home = QFile::encodeName(QStringLiteral("%1/%2").arg(dataRoot).arg(++run));
@@ -69,6 +69,9 @@ ViewController* habitList(int count, const QString& dataRoot)
     CoreDataStack::resetSharedForTesting();
     PreferenceStore::resetForTesting();
     Preferences::setDidUserDiscoverHabitOverviewScreen(true);
+    Preferences::setAppOpenCount(askForRating ? 9 : 1);
+    if (!askForRating)
+        Preferences::setTimeOfDayWhenHideQuoteOfTheDay(Clock::now().addDays(-1));
     const Predefined kinds[] = {Predefined::smoking, Predefined::alcohol, Predefined::sugar,
                                 Predefined::instagram, Predefined::coffee};
     const int colors[] = {1, 10, 2, 12, 20};
@@ -76,6 +79,8 @@ ViewController* habitList(int count, const QString& dataRoot)
     for (int i = 0; i < count; ++i) {
         HabitTemplate t(kinds[i]);
         t.lastUsedDate = Clock::now().addSecs(qint64(-daysAgo[i] * 86400));
+        t.dailySpentMoney = 4.5 + i;
+        t.dailySpentTime = 1800;
         Habit* habit = HabitCreation::create(&t);
         habit->setNamedColor(QStringLiteral("habitColor%1").arg(colors[i]));
         if (i % 2 == 1)
@@ -99,6 +104,10 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"habits-empty", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }},
         {"habits-one", [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot)); }},
         {"habits-five", [=](WindowShell& shell) { shell.setRootViewController(habitList(5, dataRoot)); }},
+        {"habits-rate-card", [=](WindowShell& shell) {
+             ViewController* root = habitList(1, dataRoot, true);
+             shell.setRootViewController(root);
+         }},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});

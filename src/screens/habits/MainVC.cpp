@@ -3,7 +3,10 @@
 #include "BarButtonItem.h"
 #include "Clock.h"
 #include "Habit.h"
+#include "DurationFormatter.h"
 #include "HabitListModel.h"
+#include "MoneyManager.h"
+#include "RateManager.h"
 #include "HabitSavings.h"
 #include "HabitTiming.h"
 #include "NamedColors.h"
@@ -52,6 +55,54 @@ void MainVC::viewDidLoad()
     setToolbarItems({settings, BarButtonItem::flexibleSpaceItem(nullptr), edit,
                      BarButtonItem::flexibleSpaceItem(nullptr), add});
     refreshSections();
+    // Decided once per screen: the card shows when it is time to ask and a habit qualifies.
+    m_rater = raterContent();
+    m_raterVisible = RateManager::shouldShowRater() && m_rater.has_value();
+    emit raterChanged();
+}
+
+bool MainVC::raterSecondAttempt() const
+{
+    return Preferences::hasUserChoseLater();
+}
+
+QString MainVC::raterMoneyText() const
+{
+    return m_rater && m_rater->moneySaved ? MoneyManager::currencyString(*m_rater->moneySaved)
+                                          : QString();
+}
+
+QString MainVC::raterTimeText() const
+{
+    return m_rater && m_rater->timeSaved
+               ? DurationFormatter::counterShort(*m_rater->timeSaved, false)
+               : QString();
+}
+
+void MainVC::onRate()
+{
+    RateManager::rate();
+    hideRaterCard();
+}
+
+void MainVC::onLater()
+{
+    Preferences::setHasUserChoseLater(true);
+    RateManager::setRaterLaterDate(Clock::now());
+    hideRaterCard();
+}
+
+void MainVC::onDismissForever()
+{
+    Preferences::setHasUserDismissedForever(true);
+    hideRaterCard();
+}
+
+void MainVC::hideRaterCard()
+{
+    m_raterVisible = false;
+    Haptics::shared().play(Haptics::light);
+    emit raterChanged();
 }
 
 bool MainVC::isEmpty() const

@@ -22,6 +22,12 @@ class MainVC : public ViewController {
     Q_PROPERTY(QString quoteText READ quoteText NOTIFY contentChanged)
     Q_PROPERTY(QString quoteAuthor READ quoteAuthor NOTIFY contentChanged)
     Q_PROPERTY(bool pulseHint READ pulseHint NOTIFY contentChanged)
+    Q_PROPERTY(bool isRaterCardVisible READ isRaterCardVisible NOTIFY raterChanged)
+    Q_PROPERTY(bool raterSecondAttempt READ raterSecondAttempt NOTIFY raterChanged)
+    Q_PROPERTY(QString raterIcon READ raterIcon NOTIFY raterChanged)
+    Q_PROPERTY(QColor raterColor READ raterColor NOTIFY raterChanged)
+    Q_PROPERTY(QString raterMoneyText READ raterMoneyText NOTIFY raterChanged)
+    Q_PROPERTY(QString raterTimeText READ raterTimeText NOTIFY raterChanged)
 
 public:
     explicit MainVC(QObject* parent = nullptr);
@@ -37,6 +43,18 @@ public:
 
     void viewDidLoad() override;
     void prepare(const Segue& segue) override;
+
+    bool isRaterCardVisible() const { return m_raterVisible; }
+    bool raterSecondAttempt() const;
+    QString raterIcon() const { return m_rater ? m_rater->habitIcon : QString(); }
+    QColor raterColor() const { return m_rater ? m_rater->habitColor : QColor(); }
+    // Empty when that saving is not positive.
+    QString raterMoneyText() const;
+    QString raterTimeText() const;
+    // The card's three answers; each hides the card.
+    Q_INVOKABLE void onRate();
+    Q_INVOKABLE void onLater();
+    Q_INVOKABLE void onDismissForever();
 
     Q_INVOKABLE void selectRow(int row);
     Q_INVOKABLE void quoteCloseButtonPressed();
@@ -60,6 +78,7 @@ public:
 
 signals:
     void contentChanged();
+    void raterChanged();
 
 private:
     // Title, empty state and quote follow whether there are habits.
@@ -70,4 +89,8 @@ private:
     bool m_quoteVisible = false;
     std::pair<QString, QString> m_quote;
     int m_selectedRow = -1;
+    bool m_raterVisible = false;
+    std::optional<RaterContent> m_rater;
+
+    void hideRaterCard();
 };

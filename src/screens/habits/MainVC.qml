@@ -30,6 +30,21 @@ Page {
             }
         }
 
+        footer: Loader {
+            width: list.width
+            active: page.controller.isRaterCardVisible && !page.controller.empty
+            sourceComponent: RaterCardView {
+                habitIcon: page.controller.raterIcon
+                habitColor: page.controller.raterColor
+                moneyText: page.controller.raterMoneyText
+                timeText: page.controller.raterTimeText
+                secondAttempt: page.controller.raterSecondAttempt
+                onRate: page.controller.onRate()
+                onLater: page.controller.onLater()
+                onDismissForever: page.controller.onDismissForever()
+            }
+        }
+
         delegate: HabitCellDelegate {
             pulse: page.controller.pulseHint
             onTapped: page.controller.selectRow(index)

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Brevant.Kit
+import Brevant.Shell
+
+// The card under the habits that asks for a rating, showing what a habit has saved.
+Item {
+    id: card
+
+    property string habitIcon
+    property color habitColor
+    property string moneyText
+    property string timeText
+    property bool secondAttempt: false
+    signal rate()
+    signal later()
+    signal dismissForever()
+
+    implicitHeight: body.implicitHeight + 48 + 24 + 8
+
+    KTShadowCard {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 8
+        anchors.bottomMargin: 24
+        cornerRadius: 20
+
+        ColumnLayout {
+            id: body
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 24
+            spacing: 16
+
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 64
+                height: 64
+                radius: 32
+                color: Qt.rgba(card.habitColor.r, card.habitColor.g, card.habitColor.b, 0.15)
+                KTIcon {
+                    anchors.centerIn: parent
+                    name: card.habitIcon
+                    color: card.habitColor
+                    size: 36
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("rater.title")
+                font.pixelSize: 22
+                font.bold: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                visible: card.moneyText !== "" || card.timeText !== ""
+                Repeater {
+                    model: [
+                        { caption: qsTrId("rater.label.money"), value: card.moneyText },
+                        { caption: qsTrId("rater.label.time"), value: card.timeText }
+                    ]
+                    Rectangle {
+                        required property var modelData
+                        visible: modelData.value !== ""
+                        Layout.fillWidth: true
+                        implicitHeight: tile.implicitHeight + 24
+                        radius: 12
+                        color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
+                        ColumnLayout {
+                            id: tile
+                            anchors.centerIn: parent
+                            spacing: 2
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: modelData.caption
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                opacity: 0.6
+                            }
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: modelData.value
+                                font.pixelSize: 17
+                                font.weight: Font.DemiBold
+                                color: card.habitColor
+                            }
+                        }
+                    }
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: card.moneyText === "" && card.timeText === ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("rater.fallback")
+                font.pixelSize: 15
+                opacity: 0.6
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                spacing: 4
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("rater.cta.title")
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("rater.cta.subtitle")
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    opacity: 0.6
+                }
+            }
+            KTButtonActionPrimary {
+                Layout.fillWidth: true
+                text: qsTrId("rater.button.rate")
+                tintColor: (NamedColors.dark, NamedColors.color("habitColor1"))
+                shadowGlow: true
+                onClicked: card.rate()
+            }
+            Button {
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                text: card.secondAttempt ? qsTrId("rater.button.dontAsk") : qsTrId("rater.button.notNow")
+                font.pixelSize: 15
+                font.capitalization: Font.MixedCase
+                opacity: 0.55
+                onClicked: card.secondAttempt ? card.dismissForever() : card.later()
+            }
+        }
+    }
+}
