@@ -78,6 +78,14 @@ ApplicationWindow {
                 startColor: "#FC5C65"
                 endColor: "#8854D0"
                 angle: 0
+                TextSwitcherView {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    model: gallerySwitcher
+                    textColor: "white"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
                 KTShimmer {
                     repeatCount: Animation.Infinite
                     duration: 1.6

@@ -14,6 +14,7 @@
 #include "AlertDialog.h"
 #include "BarButtonItem.h"
 #include "IconProvider.h"
+#include "KTTextSwitcher.h"
 #include "Localization.h"
 #include "NamedColors.h"
 #include "NavigationController.h"
@@ -183,9 +184,16 @@ int main(int argc, char* argv[])
     Localization::configure(locale);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    // Declared before the engine, so it outlives the views that show it.
+    KTTextSwitcher switcher({QStringLiteral("I am stronger than my cravings."),
+                             QStringLiteral("Every day without it is a win.")},
+                            KTTextSwitcher::ScrollDirection::horizontal);
+    switcher.setAutoScroll(false);
+    switcher.restart();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("gallerySwitcher"), &switcher);
     engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
     engine.load(QUrl(QStringLiteral("qrc:/screenshots/KitGallery.qml")));
     auto* window = engine.rootObjects().isEmpty()
@@ -220,6 +228,7 @@ int main(int argc, char* argv[])
                                               .arg(out, QLatin1String(name), dark ? "dark" : "light"));
             window->setProperty("page", 0);
             engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("gallerySwitcher"), &switcher);
             QTest::qWait(20);
         }
     }
