@@ -20,10 +20,17 @@ Page {
         topMargin: 4
         bottomMargin: 16
 
-        header: Loader {
+        // Closing the card folds it away with a spring.
+        header: Item {
             width: list.width
-            active: page.controller.isQuoteOfTheDayVisible
-            sourceComponent: QuoteCardHeaderCell {
+            height: page.controller.isQuoteOfTheDayVisible ? quoteCard.implicitHeight : 0
+            clip: true
+            Behavior on height { SpringAnimation { spring: 3.5; damping: 0.5; epsilon: 0.5 } }
+
+            QuoteCardHeaderCell {
+                id: quoteCard
+                width: parent.width
+                height: implicitHeight
                 quote: page.controller.quoteText
                 author: page.controller.quoteAuthor
                 onCloseRequested: page.controller.quoteCloseButtonPressed()
