@@ -185,7 +185,7 @@
     </message>
     <message id="label.timertype.abstinence">
         <source>Without it for</source>
-        <translation>Ohne seit</translation>
+        <translation>Frei seit</translation>
     </message>
     <message id="label.timertype.remaining">
         <source>Left to your goal</source>

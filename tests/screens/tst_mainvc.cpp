@@ -207,6 +207,7 @@ private slots:
     void cellFollowsItsHabit()
     {
         Habit* h = habitStarted(QStringLiteral("Sugar"), 1, 86400 + 303);
+        context().processPendingChanges();
         HabitCell cell;
         cell.setup(h);
         QCOMPARE(cell.counterText(), QStringLiteral("1d 0h 5m 3s"));
@@ -216,6 +217,9 @@ private slots:
         Clock::advance(1);
         cell.refreshCounters();
         QCOMPARE(cell.counterText(), QStringLiteral("1d 0h 5m 4s"));
+        h->setName(QStringLiteral("Sweets"));
+        context().processPendingChanges();
+        QCOMPARE(cell.title(), QStringLiteral("Sweets"));
         context().deleteObject(h);
         cell.refreshCounters();
         QVERIFY(!cell.isTicking());

@@ -5,6 +5,7 @@
 #include "Habit.h"
 #include "HabitKinds.h"
 #include "HabitTiming.h"
+#include "ObjectContext.h"
 #include "Localization.h"
 #include "NamedColors.h"
 #include "PercentFormat.h"
@@ -27,6 +28,16 @@ void HabitCell::setHabitId(const QString& id)
 void HabitCell::setup(Habit* habit)
 {
     m_timer.stop();
+    if (m_habit != habit) {
+        disconnect(m_changes);
+        // Edits of the habit (name, icon, colour, counter type) show at once.
+        if (habit && habit->managedObjectContext())
+            m_changes = connect(habit->managedObjectContext(), &ObjectContext::objectsDidChange,
+                                this, [this](const ChangeSet& changes) {
+                                    if (m_habit && changes.updated.contains(m_habit))
+                                        setup(m_habit);
+                                });
+    }
     m_habit = habit;
     if (!habit)
         return;

@@ -49,6 +49,7 @@ private:
     QUuid m_id;
     Habit* m_habit = nullptr;
     QTimer m_timer;
+    QMetaObject::Connection m_changes;
     QString m_title, m_icon, m_counterType, m_counter, m_goal, m_percent;
     QColor m_color;
     double m_progress = 0;

@@ -13,29 +13,10 @@ Item {
 
     implicitHeight: content.implicitHeight + 36 + 32
 
-    // The glow under the card.
-    Repeater {
-        model: 4
-        Rectangle {
-            required property int index
-            x: 16 - index * 2
-            y: 16 + 4 + index * 2
-            width: header.width - 32 + index * 4
-            height: header.height - 32
-            radius: 16 + index * 2
-            color: "#FF72A7"
-            opacity: 0.09
-        }
-    }
-
-    KTGradientView {
+    KTQuoteOfTheDayCard {
         id: card
         anchors.fill: parent
         anchors.margins: 16
-        radius: 16
-        startColor: "#FF6378"
-        endColor: "#FF6995"
-        angle: 315
 
         ColumnLayout {
             id: content
