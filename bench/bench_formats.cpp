@@ -37,8 +37,5 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(14, 7), Qt::UTC));
     Preferences::setUserCurrency(QStringLiteral("PLN"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnvironment::run(argc, argv);
 }

@@ -51,9 +51,5 @@ int main(int argc, char** argv)
     BenchEnvironment environment(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     Clock::setNow(now);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CoreDataStack::resetSharedForTesting();
-    return 0;
+    return BenchEnvironment::run(argc, argv);
 }

@@ -73,9 +73,5 @@ int main(int argc, char** argv)
 {
     BenchEnvironment environment(argc, argv);
     fillStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CoreDataStack::resetSharedForTesting();
-    return 0;
+    return BenchEnvironment::run(argc, argv);
 }

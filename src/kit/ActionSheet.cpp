@@ -7,7 +7,6 @@
 #include "Localization.h"
 #include "TimeIntervalPicker.h"
 
-#include <QPointer>
 
 namespace {
 AlertController* sheet(const QString& title)
@@ -17,8 +16,15 @@ AlertController* sheet(const QString& title)
     return alert;
 }
 
-void show(ViewController* from, AlertController* alert)
+// Every picker sheet: the wheels between title and actions, Save (reading the wheels, which
+// the alert owns and so outlive every action), Cancel, a light tap, and up it comes.
+void finishPickerSheet(ViewController* from, AlertController* alert, const QString& kind,
+                       QObject* picker, const QString& view, const QString& saveTitle,
+                       const std::function<void()>& save)
 {
+    alert->setContent(kind, picker, QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/") + view));
+    alert->addAction(saveTitle, AlertAction::defaultStyle, save);
+    alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
     Haptics::shared().play(Haptics::light);
     from->present(alert);
 }
@@ -37,15 +43,9 @@ AlertController* ActionSheet::showTimeIntervalPicker(ViewController* from, const
     AlertController* alert = sheet(title);
     auto* picker = new TimeIntervalPicker(1439, alert);
     picker->setMinutesValue(int(seconds / 60));
-    alert->setContent(QStringLiteral("timeIntervalPicker"), picker,
-                      QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/KTTimeIntervalPicker.qml")));
-    QPointer<TimeIntervalPicker> guard(picker);
-    alert->addAction(saveTitle, AlertAction::defaultStyle, [guard, onSave] {
-        if (guard && onSave)
-            onSave(guard->seconds());
-    });
-    alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
-    show(from, alert);
+    finishPickerSheet(from, alert, QStringLiteral("timeIntervalPicker"), picker,
+                      QStringLiteral("KTTimeIntervalPicker.qml"), saveTitle,
+                      [picker, onSave] { if (onSave) onSave(picker->seconds()); });
     return alert;
 }
 
@@ -56,15 +56,10 @@ AlertController* ActionSheet::showDatePicker(ViewController* from, const QString
 {
     AlertController* alert = sheet(title);
     auto* picker = new DateWheelPicker(value, withTime, maximum, alert);
-    alert->setContent(withTime ? QStringLiteral("dateTimePicker") : QStringLiteral("datePicker"),
-                      picker, QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/DateWheels.qml")));
-    QPointer<DateWheelPicker> guard(picker);
-    alert->addAction(saveTitle, AlertAction::defaultStyle, [guard, onSave] {
-        if (guard && onSave)
-            onSave(guard->value());
-    });
-    alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
-    show(from, alert);
+    finishPickerSheet(from, alert,
+                      withTime ? QStringLiteral("dateTimePicker") : QStringLiteral("datePicker"),
+                      picker, QStringLiteral("DateWheels.qml"), saveTitle,
+                      [picker, onSave] { if (onSave) onSave(picker->value()); });
     return alert;
 }
 
@@ -74,14 +69,8 @@ AlertController* ActionSheet::showCurrencyPicker(ViewController* from, const QSt
 {
     AlertController* alert = sheet(title);
     auto* picker = new CurrencyPickerModel(currencyCode, alert);
-    alert->setContent(QStringLiteral("currencyPicker"), picker,
-                      QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/CurrencyPicker.qml")));
-    QPointer<CurrencyPickerModel> guard(picker);
-    alert->addAction(Localization::text("button.save"), AlertAction::defaultStyle, [guard, onSave] {
-        if (guard && onSave)
-            onSave(guard->selectedCode());
-    });
-    alert->addAction(Localization::text("button.cancel"), AlertAction::cancel);
-    show(from, alert);
+    finishPickerSheet(from, alert, QStringLiteral("currencyPicker"), picker,
+                      QStringLiteral("CurrencyPicker.qml"), Localization::text("button.save"),
+                      [picker, onSave] { if (onSave) onSave(picker->selectedCode()); });
     return alert;
 }
