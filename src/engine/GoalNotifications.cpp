@@ -83,8 +83,6 @@ void GoalNotifications::scheduleGoalNotifications(Habit* habit)
 
 void GoalNotifications::removeGoalNotifications(Habit* habit)
 {
-    if (habit->goals().empty())
-        qFatal("Every habit has to have goals");
     QStringList identifiers;
     for (const Goal* goal : habit->goals())
         identifiers << goal->id().toString(QUuid::WithoutBraces).toUpper();

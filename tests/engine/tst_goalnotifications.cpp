@@ -1,5 +1,7 @@
 #include "Clock.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
+#include "ObjectContext.h"
 #include "Goal.h"
 #include "GoalNotifications.h"
 #include "Habit.h"
@@ -126,6 +128,18 @@ private slots:
         GoalNotifications::scheduleNotifications(habit);
         settle();
         QCOMPARE(pendingDays(), before);
+    }
+
+    void habitWithoutGoalsIsLogged()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        Habit* habit = habitStarted(1);
+        settle();
+        const auto goals = habit->goals();
+        for (Goal* goal : goals)
+            CoreDataStack::shared().context().deleteObject(goal);
+        GoalNotifications::scheduleGoalNotifications(habit);
+        QCOMPARE(CrashReporter::recentLines().constLast(), QStringLiteral("No goals found for habit."));
     }
 
     void launchSchedulesEveryHabit()
