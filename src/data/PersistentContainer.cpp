@@ -113,11 +113,10 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
         *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
         return nullptr;
     }
-    // A store from a newer app is refused before the journal mode could touch its header.
-    if (StoreSchema::version(*db) > StoreSchema::currentVersion) {
-        StoreSchema::migrate(*db, error);
+    // A store from a newer app or a foreign database is refused before the journal mode
+    // could touch its header.
+    if (!StoreSchema::check(*db, error))
         return nullptr;
-    }
     if (singleText(*db, "PRAGMA journal_mode = WAL").compare(QLatin1String("wal"),
                                                             Qt::CaseInsensitive) != 0) {
         *error = db->lastError();

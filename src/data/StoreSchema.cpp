@@ -3,7 +3,11 @@
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 
+#include <QStringList>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 // Each step moves the store one version up; never edit a step that has shipped.
@@ -58,10 +62,46 @@ CREATE INDEX DiaryEntry_habit ON DiaryEntry(habit);
                    error);
 }
 
+const char* const entityTables[] = {"Habit",  "Goal",        "Reward",    "Investment",
+                                    "Reason", "Affirmation", "DiaryEntry"};
+
 using Step = bool (*)(SqliteDatabase&, Error*);
 const Step steps[] = {createTables};
 static_assert(std::size(steps) == StoreSchema::currentVersion);
 } // namespace
+
+bool StoreSchema::check(SqliteDatabase& db, Error* error)
+{
+    const int stored = version(db);
+    if (stored < 0) {
+        *error = db.lastError();
+        return false;
+    }
+    if (stored > currentVersion)
+        return migrate(db, error); // reports the newer version without changing anything
+    SqliteStatement tables(db.handle(), "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    QStringList found;
+    while (tables.isValid() && tables.step())
+        found << tables.text(0);
+    if (!tables.isValid()) {
+        *error = db.lastError();
+        return false;
+    }
+    // A new file has no tables yet; ours have every entity table from version 1 on.
+    const bool fresh = stored == 0 && found.isEmpty();
+    const bool ours = stored > 0 && std::all_of(std::begin(entityTables), std::end(entityTables),
+                                                [&](const char* name) {
+                                                    return found.contains(QLatin1String(name));
+                                                });
+    if (fresh || ours)
+        return true;
+    *error = SqliteDatabase::makeError(SQLITE_NOTADB,
+                                       QStringLiteral("The file holds a database that is not a "
+                                                      "Brevant store"),
+                                       db.path());
+    return false;
+}
 
 int StoreSchema::version(SqliteDatabase& db)
 {

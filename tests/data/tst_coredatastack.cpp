@@ -184,6 +184,8 @@ private slots:
         QTest::addColumn<QByteArray>("setup");
         QTest::newRow("not a database") << QByteArray("garbage");
         QTest::newRow("written by a newer version") << QByteArray("newer");
+        QTest::newRow("another program's database") << QByteArray("foreign");
+        QTest::newRow("foreign table named like ours") << QByteArray("foreignHabit");
     }
 
     void unreadableStoreIsLeftUntouched()
@@ -194,6 +196,11 @@ private slots:
             QFile file(env->storePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("This is not an SQLite file at all. ").repeated(200));
+        } else if (setup.startsWith("foreign")) {
+            QDir().mkpath(env->containerPath());
+            execSql(env->storePath(), setup == "foreign"
+                                          ? "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')"
+                                          : "CREATE TABLE Habit (title TEXT); INSERT INTO Habit VALUES ('x')");
         } else {
             habit(stack().context(), QStringLiteral("Future"), 1);
             stack().saveContext();
