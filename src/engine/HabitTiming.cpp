@@ -1,10 +1,13 @@
 #include "HabitTiming.h"
 
 #include "Clock.h"
+#include "CrashReporter.h"
 #include "DiaryEntry.h"
 #include "Goal.h"
 #include "Habit.h"
 #include "HabitKinds.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -17,6 +20,18 @@ double secondsBetween(const QDateTime& from, const QDateTime& to)
 double elapsedSince(const QDateTime& start)
 {
     return secondsBetween(start, Clock::now());
+}
+
+// Damaged records are reported once per habit and problem, not on every tick.
+void reportDamage(const Habit& habit, const QString& problem)
+{
+    static QSet<QString> reported;
+    const QString line = QStringLiteral("Damaged habit %1: %2")
+                             .arg(habit.id().toString(QUuid::WithoutBraces), problem);
+    if (!reported.contains(line)) {
+        reported.insert(line);
+        CrashReporter::log(line);
+    }
 }
 } // namespace
 
@@ -61,8 +76,10 @@ QList<AbstinencePeriod> HabitTiming::abstinencePeriods(const Habit& habit)
 Goal* HabitTiming::currentGoal(const Habit& habit)
 {
     const auto& goals = habit.goals();
-    if (goals.empty())
-        qFatal("Every habit has to have goals");
+    if (goals.empty()) {
+        reportDamage(habit, QStringLiteral("Every habit has to have goals"));
+        return nullptr;
+    }
     const double elapsed = elapsedSeconds(habit);
     // Linear scans stand in for "sort by duration, take the first that …": same answer,
     // no allocation on the per-second path.
@@ -85,7 +102,8 @@ Goal* HabitTiming::currentGoal(const Habit& habit)
 
 double HabitTiming::currentGoalProgress(const Habit& habit)
 {
-    const double progress = elapsedSeconds(habit) / currentGoal(habit)->duration();
+    const Goal* goal = currentGoal(habit);
+    const double progress = goal ? elapsedSeconds(habit) / goal->duration() : 0;
     if (progress < 0.01)
         return 0.01;
     if (progress >= 0.99 && progress <= 0.999999)
@@ -93,13 +111,21 @@ double HabitTiming::currentGoalProgress(const Habit& habit)
     return progress;
 }
 
-std::optional<double> HabitTiming::counterValue(const Habit& habit)
+CounterType HabitTiming::counterType(const Habit& habit)
 {
-    switch (CounterType(habit.counterType())) {
-    case CounterType::abstinenceTime:
-        return elapsedSeconds(habit);
-    case CounterType::remainingTime:
-        return currentGoal(habit)->duration() - elapsedSeconds(habit);
+    const auto stored = CounterType(habit.counterType());
+    if (stored == CounterType::abstinenceTime || stored == CounterType::remainingTime)
+        return stored;
+    reportDamage(habit, QStringLiteral("Imposible to not have proper counter type %1")
+                            .arg(habit.counterType()));
+    return CounterType::abstinenceTime;
+}
+
+double HabitTiming::counterValue(const Habit& habit)
+{
+    if (counterType(habit) == CounterType::remainingTime) {
+        if (const Goal* goal = currentGoal(habit))
+            return goal->duration() - elapsedSeconds(habit);
     }
-    return std::nullopt;
+    return elapsedSeconds(habit);
 }

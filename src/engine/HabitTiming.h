@@ -1,10 +1,9 @@
 #pragma once
 
 #include "AbstinencePeriod.h"
+#include "HabitKinds.h"
 
 #include <QList>
-
-#include <optional>
 
 class DiaryEntry;
 class Goal;
@@ -24,11 +23,15 @@ public:
     static QList<AbstinencePeriod> abstinencePeriods(const Habit& habit);
 
     // The pinned goal while it is not overtaken, else the first unreached goal, else (all
-    // reached) the shortest goal. A habit always has goals; none is a programming error.
+    // reached) the shortest goal. None for a damaged habit without goals (logged once): its
+    // screens show no goal rather than stop the app.
     static Goal* currentGoal(const Habit& habit);
     // Elapsed over the current goal's duration, at least 0.01, and 0.99 just before a goal.
     static double currentGoalProgress(const Habit& habit);
-    // What the habit's counter shows, in seconds, by its counter type; none for a type that is
-    // neither.
-    static std::optional<double> counterValue(const Habit& habit);
+    // The stored counter type; a value that is neither type (damaged data, logged once) reads
+    // as the abstinence counter, and the stored value is left as it is.
+    static CounterType counterType(const Habit& habit);
+    // What the habit's counter shows, in seconds, by its counter type; the time left needs a
+    // goal, so a habit without goals counts its abstinence.
+    static double counterValue(const Habit& habit);
 };

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "HabitCreation.h"
 #include "HabitKinds.h"
 #include "HabitSavings.h"
@@ -123,14 +124,49 @@ private slots:
     void counters()
     {
         Habit* habit = ladderHabit(day - 10);
-        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(day - 10));
+        QCOMPARE(HabitTiming::counterValue(*habit), day - 10);
         habit->setCounterType(qint16(CounterType::remainingTime));
-        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(10));
+        QCOMPARE(HabitTiming::counterValue(*habit), 10.0);
         // Reaching the goal jumps to the whole gap to the next one.
         Clock::advance(10);
-        QCOMPARE(HabitTiming::counterValue(*habit), std::optional<double>(day));
-        habit->setCounterType(7);
-        QVERIFY(!HabitTiming::counterValue(*habit));
+        QCOMPARE(HabitTiming::counterValue(*habit), day);
+    }
+
+    // Damaged records (another program, an old bug) never stop the app: the habit counts its
+    // abstinence, shows no goal, and its stored values stay as they are.
+    void damagedHabitCountsAbstinence_data()
+    {
+        QTest::addColumn<int>("counterType");
+        QTest::addColumn<bool>("withoutGoals");
+        QTest::newRow("counter type 0") << 0 << false;
+        QTest::newRow("counter type 7") << 7 << false;
+        QTest::newRow("no goals") << int(CounterType::abstinenceTime) << true;
+        QTest::newRow("no goals, time left") << int(CounterType::remainingTime) << true;
+        QTest::newRow("no goals, counter type 0") << 0 << true;
+    }
+
+    void damagedHabitCountsAbstinence()
+    {
+        QFETCH(int, counterType);
+        QFETCH(bool, withoutGoals);
+        Habit* habit = ladderHabit(day - 10);
+        habit->setCounterType(qint16(counterType));
+        if (withoutGoals)
+            for (Goal* goal : QList<Goal*>(habit->goals().begin(), habit->goals().end()))
+                context().deleteObject(goal);
+        CrashReporter::clearRecent();
+
+        QCOMPARE(HabitTiming::counterValue(*habit), day - 10);
+        QCOMPARE(HabitTiming::currentGoal(*habit) == nullptr, withoutGoals);
+        QVERIFY(HabitTiming::currentGoalProgress(*habit) >= 0.01);
+        QCOMPARE(habit->counterType(), qint16(counterType));
+        // Reported once, not on every tick.
+        HabitTiming::counterValue(*habit);
+        const int lines = CrashReporter::recentLines().size();
+        QVERIFY(lines >= 1);
+        HabitTiming::counterValue(*habit);
+        HabitTiming::currentGoalProgress(*habit);
+        QCOMPARE(CrashReporter::recentLines().size(), lines);
     }
 
     void savings()

@@ -45,7 +45,7 @@ void HabitCell::setup(Habit* habit)
     m_title = habit->name();
     m_icon = habit->namedIcon();
     m_color = NamedColors::shared().color(habit->namedColor());
-    m_counterType = Localization::text(CounterType(habit->counterType()) == CounterType::abstinenceTime
+    m_counterType = Localization::text(HabitTiming::counterType(*habit) == CounterType::abstinenceTime
                                            ? "label.timertype.abstinence"
                                            : "label.timertype.remaining");
     emit habitChanged();
@@ -61,11 +61,9 @@ void HabitCell::refreshCounters()
         m_habit = nullptr;
         return;
     }
-    const std::optional<double> counter = HabitTiming::counterValue(*m_habit);
-    if (!counter)
-        qFatal("Imposible to not have proper counter type %d", int(m_habit->counterType()));
-    m_counter = DurationFormatter::counterAbbreviated(*counter, true);
-    m_goal = Localization::text("format.current.goal").arg(HabitTiming::currentGoal(*m_habit)->name());
+    m_counter = DurationFormatter::counterAbbreviated(HabitTiming::counterValue(*m_habit), true);
+    const Goal* goal = HabitTiming::currentGoal(*m_habit);
+    m_goal = goal ? Localization::text("format.current.goal").arg(goal->name()) : QString();
     m_progress = HabitTiming::currentGoalProgress(*m_habit);
     m_percent = percentString(m_progress);
     emit countersChanged();
