@@ -104,6 +104,33 @@ private slots:
         QVERIFY(!root->presentedViewController());
     }
 
+    // A wizard: a navigation stack presented over the list; any of its steps closes it all.
+    void dismissFromInsidePresentedNavigation_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("first step") << 0;
+        QTest::newRow("pushed step") << 1;
+    }
+
+    void dismissFromInsidePresentedNavigation()
+    {
+        QFETCH(int, step);
+        auto* first = new Screen;
+        auto* wizard = new NavigationController(first);
+        root->present(wizard, ViewController::fullScreen);
+        auto* second = new Screen;
+        wizard->pushViewController(second);
+        ViewController* caller = step == 0 ? static_cast<ViewController*>(first) : second;
+        QCOMPARE(caller->presentingViewController(), root);
+
+        bool completed = false;
+        caller->dismiss([&] { completed = true; });
+        QVERIFY(completed);
+        QVERIFY(shell->presentedViewControllers().isEmpty());
+        QVERIFY(!root->presentedViewController());
+        QCOMPARE(shell->topmostViewController(), navigation);
+    }
+
     void alertsAnswerThroughTheirActions()
     {
         auto* alert = new AlertController(QStringLiteral("Remove?"), QStringLiteral("Sure?"),

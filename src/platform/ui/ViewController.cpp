@@ -146,10 +146,25 @@ void ViewController::present(ViewController* controller, PresentationStyle style
         completion();
 }
 
+ViewController* ViewController::presentedAncestor() const
+{
+    // A screen inside a presented navigation or tab bar belongs to that presentation.
+    const ViewController* c = this;
+    while (c && !c->m_presenting && c->m_container)
+        c = c->m_container;
+    return c && c->m_presenting ? const_cast<ViewController*>(c) : nullptr;
+}
+
+ViewController* ViewController::presentingViewController() const
+{
+    const ViewController* presented = presentedAncestor();
+    return presented ? presented->m_presenting.data() : nullptr;
+}
+
 void ViewController::dismiss(const std::function<void()>& completion)
 {
-    ViewController* target = m_presented ? m_presented.data() : this;
-    ViewController* presenter = target->m_presenting;
+    ViewController* target = m_presented ? m_presented.data() : presentedAncestor();
+    ViewController* presenter = target ? target->m_presenting.data() : nullptr;
     if (!presenter) {
         if (completion)
             completion();

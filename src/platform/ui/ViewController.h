@@ -74,7 +74,8 @@ public:
 
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
-    ViewController* presentingViewController() const { return m_presenting; }
+    // The screen this one, or the navigation or tab bar holding it, was presented from.
+    ViewController* presentingViewController() const;
     ViewController* presentedViewController() const { return m_presented; }
     WindowShell* shell() const;
 
@@ -84,7 +85,8 @@ public:
 
     void present(ViewController* controller, PresentationStyle style = automatic,
                  const std::function<void()>& completion = {});
-    // Dismisses what this screen presented, or this screen when it presents nothing.
+    // Dismisses what this screen presented; when it presents nothing, the presentation it
+    // belongs to (itself, or the navigation or tab bar it sits in).
     Q_INVOKABLE void dismiss() { dismiss({}); }
     void dismiss(const std::function<void()>& completion);
 
@@ -103,6 +105,8 @@ signals:
     void toolbarItemsChanged();
 
 private:
+    ViewController* presentedAncestor() const;
+
     friend class NavigationController;
     friend class TabBarController;
     friend class WindowShell;
