@@ -13,8 +13,32 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+// The first whole millisecond of abstinence at which the goal counts as reached, as the
+// counters see it (elapsed milliseconds / 1000 >= duration); ceil alone can land one
+// millisecond short or long through the rounding of the product.
+qint64 reachedAtMsecs(double duration)
+{
+    qint64 msecs = qint64(std::ceil(duration * 1000));
+    if (double(msecs) / 1000 < duration)
+        ++msecs;
+    else if (double(msecs - 1) / 1000 >= duration)
+        --msecs;
+    return msecs;
+}
+
+// Whole milliseconds of abstinence so far, never more than `elapsed`, so the fire time is
+// never early.
+qint64 elapsedMsecs(double elapsed)
+{
+    qint64 msecs = std::llround(elapsed * 1000);
+    if (double(msecs) / 1000 > elapsed)
+        --msecs;
+    return msecs;
+}
+
 // Looks the habit up again when an answer arrives later: it may be gone by then.
 Habit* mainContextHabit(const ObjectId& id)
 {
@@ -103,6 +127,7 @@ NotificationRequest GoalNotifications::request(const Goal& goal, double elapsed)
     request.categoryIdentifier = QStringLiteral("Goals");
     request.badge = 0;
     request.sound = true;
-    request.fireDate = Clock::now().addMSecs(qint64((goal.duration() - elapsed) * 1000.0));
+    request.fireDate =
+        Clock::now().addMSecs(reachedAtMsecs(goal.duration()) - elapsedMsecs(elapsed));
     return request;
 }

@@ -19,6 +19,7 @@ public:
     static void scheduleGoalNotifications(Habit* habit);
     static void removeGoalNotifications(Habit* habit);
 
-    // The request for a goal, `elapsed` seconds into the abstinence.
+    // The request for a goal, `elapsed` seconds into the abstinence; it fires at the first
+    // millisecond the goal counts as reached, never before.
     static NotificationRequest request(const Goal& goal, double elapsed);
 };

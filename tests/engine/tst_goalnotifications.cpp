@@ -7,6 +7,7 @@
 #include "Habit.h"
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
+#include "HabitTiming.h"
 #include "Localization.h"
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
@@ -94,6 +95,39 @@ private slots:
                 contained += body.contains(shout) ? 1 : 0;
             QCOMPARE(contained, 2);
         }
+    }
+
+    // A notification fires at the first millisecond its goal counts as reached (elapsed >=
+    // duration, as the counters compute it), never a millisecond before.
+    void firesWhenGoalIsReached_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<qint64>("elapsedMsecs");
+        QTest::newRow("whole days from the start") << 2 * day << qint64(0);
+        QTest::newRow("whole days, elapsed in milliseconds") << 2 * day << qint64(123456789);
+        QTest::newRow("decimal fractions that do not subtract exactly") << 0.3 << qint64(100);
+        QTest::newRow("a goal between milliseconds") << 1.0005 << qint64(0);
+        QTest::newRow("a goal between milliseconds, later") << 90061.0004 << qint64(61001);
+        QTest::newRow("ten years, a tenth of a millisecond over") << 3650 * day + 0.0001
+                                                                  << qint64(987654321);
+    }
+
+    void firesWhenGoalIsReached()
+    {
+        QFETCH(double, duration);
+        QFETCH(qint64, elapsedMsecs);
+        HabitTemplate t(Predefined::sugar);
+        t.lastUsedDate = now.addMSecs(-elapsedMsecs);
+        Habit* habit = HabitCreation::create(&t);
+        Goal* goal = habit->goals().front();
+        goal->setDuration(duration);
+        const NotificationRequest request =
+            GoalNotifications::request(*goal, HabitTiming::elapsedSeconds(*habit));
+        Clock::setNow(request.fireDate);
+        QVERIFY2(HabitTiming::elapsedSeconds(*habit) >= duration,
+                 qPrintable(QString::number(HabitTiming::elapsedSeconds(*habit), 'f', 6)));
+        Clock::setNow(request.fireDate.addMSecs(-1));
+        QVERIFY(HabitTiming::elapsedSeconds(*habit) < duration);
     }
 
     void nothingForReachedOrUnauthorized_data()
