@@ -1,5 +1,6 @@
 // One habit card's texts per second (counter with seconds, percentage, currency), with the
-// formatters cached as the app runs and, for comparison, built on every call.
+// formatters cached as the app runs and, for comparison, built on every call; and a counter
+// long enough to count calendar months on the local calendar.
 #include "BenchEnvironment.h"
 #include "Clock.h"
 #include "DurationFormatter.h"
@@ -29,6 +30,16 @@ void BM_CardTextsCached(benchmark::State& state) { cardTexts(state, true); }
 void BM_CardTextsBuiltPerCall(benchmark::State& state) { cardTexts(state, false); }
 BENCHMARK(BM_CardTextsCached)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CardTextsBuiltPerCall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CounterWithMonths(benchmark::State& state)
+{
+    double elapsed = 400 * 86400 + 3600;
+    for (auto _ : state) {
+        elapsed += 1;
+        benchmark::DoNotOptimize(DurationFormatter::counterAbbreviated(elapsed, true));
+    }
+}
+BENCHMARK(BM_CounterWithMonths)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace
 
 int main(int argc, char** argv)

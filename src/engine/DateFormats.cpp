@@ -58,7 +58,8 @@ QDateTime DateFormats::stripTime(const QDateTime& date)
 
 int DateFormats::firstWeekday()
 {
-    return Preferences::firstDayOfTheWeek() >= 2 ? 2 : 1;
+    // Only the stored Monday counts; anything else (absent, damaged) is the default Sunday.
+    return Preferences::firstDayOfTheWeek() == 2 ? 2 : 1;
 }
 
 QString DateFormats::relativeString(const QDateTime& date)

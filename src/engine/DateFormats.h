@@ -17,7 +17,7 @@ public:
     static QString string(const QDateTime& date, Template format);
     // 00:00 local time on the date's day.
     static QDateTime stripTime(const QDateTime& date);
-    // The calendars' first weekday: 2 (Monday) when the user chose it, else 1 (Sunday).
+    // The calendars' first weekday: 2 (Monday) when exactly that is stored, else 1 (Sunday).
     static int firstWeekday();
     // "in 3 days", "2 hours ago": the distance from now in its largest whole unit.
     static QString relativeString(const QDateTime& date);

@@ -7,8 +7,10 @@
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 
 using namespace icu::number;
 using Unit = DurationFormatter::Unit;
@@ -68,31 +70,49 @@ UnitFormatters& formatters(Width width)
 // How many of each unit a duration holds, largest first.
 using Parts = std::array<double, unitCount>;
 
-// Splits whole seconds into the allowed units; years and months as calendar spans from now.
-Parts split(qint64 total, bool calendarUnits, bool weeks)
+// No span shorter than this holds a whole calendar month.
+constexpr qint64 shortestMonth = 28 * 86400;
+
+// Takes whole years and months off the span of `total` seconds from `start`, on the local
+// calendar as the user's wall calendar counts them; returns the seconds left. Months are
+// counted from the start itself, so a start on the 29th keeps its day wherever it can; a
+// wall time that a daylight-saving change skips moves on by the jump.
+// The C library's calls, not QDateTime's: each of Qt's local-time conversions has the zone
+// file checked again, and the four needed here made a long counter cost 15 µs a tick.
+qint64 takeCalendarUnits(Parts& parts, const QDateTime& start, qint64 total)
+{
+    // Whole seconds suffice: months move the start's part second along with it.
+    const std::time_t from = std::time_t(start.toSecsSinceEpoch());
+    const std::time_t to = from + std::time_t(total);
+    std::tm wall{}, last{};
+    localtime_r(&from, &wall);
+    localtime_r(&to, &last);
+    int months = (last.tm_year - wall.tm_year) * 12 + last.tm_mon - wall.tm_mon;
+    const auto monthsOn = [&](int count) {
+        std::tm t = wall;
+        t.tm_year += (wall.tm_mon + count) / 12;
+        t.tm_mon = (wall.tm_mon + count) % 12;
+        t.tm_mday = std::min(t.tm_mday, QDate(t.tm_year + 1900, t.tm_mon + 1, 1).daysInMonth());
+        t.tm_isdst = -1;
+        return std::mktime(&t);
+    };
+    std::time_t cursor = monthsOn(months);
+    // Once back at most, twice for a daylight-saving jump right at the turn of a month.
+    while (cursor > to && months > 0)
+        cursor = monthsOn(--months);
+    parts[int(Unit::Year)] = months / 12;
+    parts[int(Unit::Month)] = months % 12;
+    return qint64(to - cursor);
+}
+
+// Splits whole seconds into units; years and months only given the span's start. Days and
+// smaller have exact lengths, so a daylight-saving change never shows as an hour.
+Parts split(qint64 total, const QDateTime& calendarStart)
 {
     Parts parts{};
     qint64 rest = total;
-    if (calendarUnits && rest >= 28 * 86400) {
-        const QDateTime start = Clock::now();
-        const QDateTime end = start.addSecs(rest);
-        int years = end.date().year() - start.date().year();
-        QDateTime cursor = start.addYears(years);
-        if (cursor > end)
-            cursor = start.addYears(--years);
-        const QDate at = cursor.date(), to = end.date();
-        int months = (to.year() - at.year()) * 12 + to.month() - at.month();
-        QDateTime next = cursor.addMonths(months);
-        if (next > end)
-            next = cursor.addMonths(--months);
-        parts[int(Unit::Year)] = years;
-        parts[int(Unit::Month)] = months;
-        rest = next.secsTo(end);
-    }
-    if (weeks) {
-        parts[int(Unit::Week)] = double(rest / (7 * 86400));
-        rest %= 7 * 86400;
-    }
+    if (calendarStart.isValid() && rest >= shortestMonth)
+        rest = takeCalendarUnits(parts, calendarStart, rest);
     parts[int(Unit::Day)] = double(rest / 86400);
     rest %= 86400;
     parts[int(Unit::Hour)] = double(rest / 3600);
@@ -133,15 +153,43 @@ QString join(const Parts& parts, Unit largest, Unit smallest, Width width, Zeros
     if (f.list)
         f.list->format(items, count, joined, status);
     QString text = IcuSupport::toQString(joined);
-    return negative ? QLatin1Char('-') + text : text;
+    // What rounds to nothing has no sign: "-0 min" would read as a countdown gone wrong.
+    return negative && seenNonZero ? QLatin1Char('-') + text : text;
+}
+
+// Counters count calendar years and months, then days; weeks are not used.
+QString counter(const Parts& parts, bool negative, bool withSeconds, Width width)
+{
+    return join(parts, Unit::Year, withSeconds ? Unit::Second : Unit::Minute, width,
+                Zeros::DropLeading, negative, ~bit(Unit::Week));
 }
 
 QString counter(double seconds, bool withSeconds, Width width)
 {
     const qint64 whole = qint64(std::trunc(std::abs(seconds)));
-    // Counters count calendar years and months, then days; weeks are not used.
-    return join(split(whole, true, false), Unit::Year, withSeconds ? Unit::Second : Unit::Minute,
-                width, Zeros::DropLeading, seconds <= -1, ~bit(Unit::Week));
+    // The span ends now (an abstinence so far), or starts now when negative (a start ahead).
+    QDateTime start;
+    if (whole >= shortestMonth) {
+        const QDateTime now = Clock::now();
+        start = seconds < 0 ? now : now.addSecs(-whole);
+    }
+    return counter(split(whole, start), seconds < 0, withSeconds, width);
+}
+
+QString counter(const QDateTime& from, const QDateTime& to, bool withSeconds, Width width)
+{
+    const qint64 msecs = from.msecsTo(to);
+    return counter(split(std::abs(msecs) / 1000, std::min(from, to)), msecs < 0, withSeconds,
+                   width);
+}
+
+// Hours and minutes of whole seconds: a time amount has no larger unit, so days fold in.
+Parts hoursAndMinutes(qint64 total)
+{
+    Parts parts{};
+    parts[int(Unit::Hour)] = double(total / 3600);
+    parts[int(Unit::Minute)] = double(total % 3600 / 60);
+    return parts;
 }
 } // namespace
 
@@ -155,11 +203,23 @@ QString DurationFormatter::counterShort(double seconds, bool withSeconds)
     return counter(seconds, withSeconds, Width::Short);
 }
 
+QString DurationFormatter::counterAbbreviated(const QDateTime& from, const QDateTime& to,
+                                              bool withSeconds)
+{
+    return counter(from, to, withSeconds, Width::Narrow);
+}
+
+QString DurationFormatter::counterShort(const QDateTime& from, const QDateTime& to,
+                                        bool withSeconds)
+{
+    return counter(from, to, withSeconds, Width::Short);
+}
+
 QString DurationFormatter::timeAmountFull(double seconds)
 {
     const qint64 whole = qint64(std::trunc(std::abs(seconds)));
-    return join(split(whole, false, false), Unit::Hour, Unit::Minute, Width::Full, Zeros::DropAll,
-                seconds <= -60);
+    return join(hoursAndMinutes(whole), Unit::Hour, Unit::Minute, Width::Full, Zeros::DropAll,
+                seconds < 0);
 }
 
 QString DurationFormatter::timeAmountShort(double seconds)
@@ -174,15 +234,14 @@ QString DurationFormatter::timeAmountShort(double seconds)
     }
     parts[int(Unit::Hour)] = hours;
     parts[int(Unit::Minute)] = std::floor(minutes * 100) / 100;
-    return join(parts, Unit::Hour, Unit::Minute, Width::Short, Zeros::DropAll, seconds < 0 &&
-                parts[int(Unit::Hour)] + parts[int(Unit::Minute)] > 0);
+    return join(parts, Unit::Hour, Unit::Minute, Width::Short, Zeros::DropAll, seconds < 0);
 }
 
 QString DurationFormatter::secondsShort(double seconds)
 {
     Parts parts{};
     parts[int(Unit::Second)] = std::trunc(std::abs(seconds));
-    return join(parts, Unit::Second, Unit::Second, Width::Short, Zeros::DropAll, seconds <= -1);
+    return join(parts, Unit::Second, Unit::Second, Width::Short, Zeros::DropAll, seconds < 0);
 }
 
 QString DurationFormatter::goalStepName(double seconds, Unit unit)

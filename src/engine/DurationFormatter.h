@@ -1,19 +1,26 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // Durations as text in the current locale: the live counters, time amounts and goal names.
-// Years and months are calendar spans counted from now; a negative duration reads with a
-// leading minus sign.
+// A negative duration reads with a leading minus sign, unless it shows as zero.
 class DurationFormatter {
 public:
     enum class Unit { Year, Month, Week, Day, Hour, Minute, Second };
 
     // Years to minutes (and seconds), narrow ("1d 0h 5m 3s"); leading zero units dropped.
+    // Years and months are local-calendar spans of the `seconds` that end now (or, negative,
+    // start now); the rest is counted in exact days, hours and minutes.
     static QString counterAbbreviated(double seconds, bool withSeconds);
     // As above in the short style ("1 day, 0 hr, 5 min, 3 sec").
     static QString counterShort(double seconds, bool withSeconds);
-    // Hours and minutes, full names; zero units dropped.
+    // The same for the span between two instants (negative when `to` comes first), for spans
+    // that do not end now, such as the time left to a goal.
+    static QString counterAbbreviated(const QDateTime& from, const QDateTime& to,
+                                      bool withSeconds);
+    static QString counterShort(const QDateTime& from, const QDateTime& to, bool withSeconds);
+    // Hours and minutes (days count as hours), full names; zero units dropped.
     static QString timeAmountFull(double seconds);
     // Hours and minutes, short; a single hour folds into minutes, and a part minute shows as
     // a fraction.

@@ -17,6 +17,10 @@ bool isCachingEnabled()
 
 icu::Locale locale(const QLocale& qlocale)
 {
+    // C and POSIX (LANG=C.UTF-8 on minimal installs) name no language; ICU would fall back
+    // to its root data ("$ 210"), so they read as American English, as the platform does.
+    if (qlocale.language() == QLocale::C)
+        return icu::Locale("en", "US");
     return icu::Locale(qlocale.name().toLatin1().constData());
 }
 } // namespace IcuSupport

@@ -22,7 +22,7 @@ inline icu::UnicodeString toUnicode(const QString& text)
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
 }
 
-// The app's current locale (QLocale's default) as ICU knows it.
+// The app's current locale (QLocale's default) as ICU knows it; C and POSIX are en_US.
 icu::Locale locale(const QLocale& qlocale = QLocale());
 
 // Off only in benchmarks, to measure what building formatters on every call would cost.

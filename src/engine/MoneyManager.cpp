@@ -11,9 +11,15 @@
 
 #include <QHash>
 
+#include <cmath>
+
 using namespace icu::number;
 
 namespace {
+// A sane ceiling for one amount: a billion in any currency unit. Beyond it the text is a
+// slip of the keyboard (400 digits even read as infinity and turn the savings into NaN).
+constexpr double maximumAmount = 1e9;
+
 using CurrencyKey = std::pair<QLocale, QString>;
 
 LocalizedNumberFormatter makeCurrencyFormatter(const QLocale& qlocale, const QString& code)
@@ -87,13 +93,17 @@ QString MoneyManager::decimalString(double amount)
 
 std::optional<double> MoneyManager::doubleFromString(const QString& text)
 {
+    std::optional<double> value;
     if (isValidMoneyInput(text)) {
         QString plain = text;
         plain.replace(QLatin1Char(','), QLatin1Char('.'));
-        return plain.toDouble();
+        value = plain.toDouble();
+    } else {
+        value = parseInLocale(text);
     }
-    if (const auto value = parseInLocale(text))
-        return value;
+    // The locale's parser also reads "∞", "NaN" and signs; only real amounts are money.
+    if (value && std::isfinite(*value) && *value >= 0 && *value < maximumAmount)
+        return *value + 0.0; // "-0" is plain zero, never "-$0"
     CrashReporter::setCustomValue(QStringLiteral("doubleFromString(value:)"), text);
     Error error;
     error.domain = QStringLiteral("MoneyManager");

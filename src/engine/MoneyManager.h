@@ -14,8 +14,9 @@ public:
     // A plain decimal for editing: no grouping, 0-2 fraction digits, the locale's mark.
     static QString decimalString(double amount);
     // Reads money the user typed. Text the input rule accepts is read with either decimal
-    // mark; other text must be a number in the current locale. Unreadable text is reported
-    // to the crash reporter and yields none.
+    // mark; other text must be a number in the current locale. Only finite amounts from 0 to
+    // under a billion are read; anything else is reported to the crash reporter and yields
+    // none.
     static std::optional<double> doubleFromString(const QString& text);
 
     // Digits, optionally a point or a comma and exactly two digits.

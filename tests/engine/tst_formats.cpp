@@ -9,6 +9,10 @@
 #include "TestEnvironment.h"
 
 #include <QTest>
+#include <QTimeZone>
+
+#include <cmath>
+#include <ctime>
 
 using Unit = DurationFormatter::Unit;
 
@@ -20,6 +24,12 @@ class TestFormats : public QObject {
     std::unique_ptr<TestEnvironment> env;
 
     static void useLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    // The device's time zone, as the C library and so Qt's local time read it.
+    static void useTimeZone(const QByteArray& zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
     // ICU keeps figures and units together with no-break spaces; the tables use plain ones.
     static QString plain(QString text)
     {
@@ -33,7 +43,11 @@ private slots:
         Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(14, 7), Qt::UTC));
         useLocale(QStringLiteral("en_US"));
     }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        useTimeZone("Europe/Berlin");
+        env.reset();
+    }
 
     void currency_data()
     {
@@ -49,7 +63,8 @@ private slots:
         QTest::newRow("German") << "de_DE" << "EUR" << 1234.5 << "1.234,5 €";
         QTest::newRow("German PLN") << "de_DE" << "PLN" << -12.5 << "-12,5 zł";
         QTest::newRow("no currency stored, German locale") << "de_DE" << QString() << 3.0 << "3 €";
-        QTest::newRow("no currency stored, locale without one") << "C" << QString() << 3.0 << "$ 3";
+        QTest::newRow("no currency stored, C locale reads as en_US") << "C" << QString() << 210.0
+                                                                     << "$210";
     }
 
     void currency()
@@ -128,6 +143,20 @@ private slots:
         QTest::newRow("letters") << "en_US" << "twelve" << -1.0;
         QTest::newRow("trailing letters") << "de_DE" << "12,5x" << -1.0;
         QTest::newRow("empty") << "en_US" << "" << -1.0;
+        // Only finite amounts from 0 to under a billion are money.
+        QTest::newRow("whole in English") << "en_US" << "12" << 12.0;
+        QTest::newRow("just under a billion") << "en_US" << "999999999.99" << 999999999.99;
+        QTest::newRow("minus zero is zero") << "en_US" << "-0" << 0.0;
+        QTest::newRow("400 ones overflow") << "en_US" << QString(400, QLatin1Char('1')) << -1.0;
+        QTest::newRow("infinity sign") << "en_US" << "∞" << -1.0;
+        QTest::newRow("infinity sign in German") << "de_DE" << "∞" << -1.0;
+        QTest::newRow("NaN") << "en_US" << "NaN" << -1.0;
+        QTest::newRow("inf") << "en_US" << "inf" << -1.0;
+        QTest::newRow("exponent overflow") << "en_US" << "1e400" << -1.0;
+        QTest::newRow("negative") << "en_US" << "-5" << -1.0;
+        QTest::newRow("negative in German") << "de_DE" << "-12,50" << -1.0;
+        QTest::newRow("a billion") << "en_US" << "1000000000" << -1.0;
+        QTest::newRow("a billion with grouping") << "en_US" << "1,000,000,000.00" << -1.0;
     }
 
     void doubleFromString()
@@ -145,8 +174,43 @@ private slots:
                      QStringLiteral("User input is not a valid Doulbe - ") + text);
         } else {
             QCOMPARE(value, std::optional<double>(expected));
+            QVERIFY(!std::signbit(*value));
             QVERIFY(CrashReporter::recordedErrors().isEmpty());
         }
+    }
+
+    // C and POSIX (LANG=C.UTF-8 on minimal installs) name no language: every format reads
+    // as American English, not as ICU's root data ("$ 210").
+    void posixLocaleReadsAsAmericanEnglish_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("POSIX") << "POSIX";
+    }
+
+    void posixLocaleReadsAsAmericanEnglish()
+    {
+        QFETCH(QString, locale);
+        const auto texts = [] {
+            const QDateTime moment(QDate(2026, 3, 5), QTime(15, 7), Qt::UTC);
+            return QStringList{
+                MoneyManager::currencyString(1234.5),
+                MoneyManager::decimalString(1234.5),
+                percentString(0.5),
+                DateFormats::string(moment, DateFormats::Template::LongWithTime),
+                DateFormats::string(moment, DateFormats::Template::Numeric),
+                DateFormats::relativeString(Clock::now().addSecs(-7200)),
+                DurationFormatter::counterAbbreviated(86400 + 303, true),
+                DurationFormatter::counterShort(86400 + 303, true),
+                DurationFormatter::timeAmountFull(5400),
+                DurationFormatter::goalStepName(14 * 86400, Unit::Week),
+            };
+        };
+        const QStringList american = texts();
+        useLocale(locale);
+        QCOMPARE(texts(), american);
+        QCOMPARE(MoneyManager::currencyString(210), QStringLiteral("$210"));
+        QCOMPARE(MoneyManager::doubleFromString(QStringLiteral("1,234.5")), std::optional(1234.5));
     }
 
     void currencyCodes()
@@ -190,11 +254,17 @@ private slots:
         QTest::newRow("nothing yet") << "en_US" << 0.0 << true << "0s" << "0 sec";
         QTest::newRow("without seconds") << "en_US" << 25 * 3600.0 + 59 << false << "1d 1h 0m"
                                          << "1 day, 1 hr, 0 min";
-        QTest::newRow("calendar month") << "en_US" << 40 * day + 3600 << false << "1 mth 9d 1h 0m"
-                                        << "1 mth, 9 days, 1 hr, 0 min";
+        // From 3 November, a 30-day month before now.
+        QTest::newRow("calendar month") << "en_US" << 40 * day + 3600 << false << "1 mth 10d 1h 0m"
+                                        << "1 mth, 10 days, 1 hr, 0 min";
         QTest::newRow("a year and a day") << "en_US" << 366 * day << false << "1y 0 mths 1d 0h 0m"
                                           << "1 yr, 0 mths, 1 day, 0 hr, 0 min";
         QTest::newRow("negative") << "en_US" << -7200.0 << false << "-2h 0m" << "-2 hr, 0 min";
+        QTest::newRow("no minus before zero") << "en_US" << -3.5 << false << "0m" << "0 min";
+        QTest::newRow("no minus before zero seconds") << "en_US" << -0.5 << true << "0s" << "0 sec";
+        QTest::newRow("minus before seconds") << "en_US" << -3.5 << true << "-3s" << "-3 sec";
+        QTest::newRow("a minute ahead, no seconds")
+            << "en_US" << -59.9 << false << "0m" << "0 min";
         QTest::newRow("German") << "de_DE" << day + 303 << true << "1 T, 0 Std., 5 Min. und 3 Sek."
                                 << "1 Tg., 0 Std., 5 Min. und 3 Sek.";
     }
@@ -211,6 +281,80 @@ private slots:
         QCOMPARE(plain(DurationFormatter::counterShort(seconds, withSeconds)), shortText);
     }
 
+    // Years and months are counted on the device's calendar from the span's start; what is
+    // left is counted in exact days and hours, so daylight-saving changes never show.
+    void calendarCounters_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QString>("abbreviated");
+        QTest::addColumn<QString>("shortText");
+        const auto at = [](const char* zone, int y, int m, int d, int h, int min) {
+            return QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone(zone));
+        };
+        QTest::newRow("Kolkata: 29 January to 1 March")
+            << QByteArray("Asia/Kolkata") << at("Asia/Kolkata", 2026, 1, 29, 3, 0)
+            << at("Asia/Kolkata", 2026, 3, 1, 3, 0) << "1 mth 1d 0h 0m"
+            << "1 mth, 1 day, 0 hr, 0 min";
+        QTest::newRow("Kolkata: a start ahead counts from now")
+            << QByteArray("Asia/Kolkata") << at("Asia/Kolkata", 2026, 3, 1, 3, 0)
+            << at("Asia/Kolkata", 2026, 1, 29, 3, 0) << "-1 mth 1d 0h 0m"
+            << "-1 mth, 1 day, 0 hr, 0 min";
+        QTest::newRow("New York: a month across the spring change")
+            << QByteArray("America/New_York") << at("America/New_York", 2026, 3, 1, 0, 30)
+            << at("America/New_York", 2026, 4, 1, 0, 30) << "1 mth 0d 0h 0m"
+            << "1 mth, 0 days, 0 hr, 0 min";
+        QTest::newRow("Berlin: a month and days across the spring change")
+            << QByteArray("Europe/Berlin") << at("Europe/Berlin", 2026, 3, 20, 12, 0)
+            << at("Europe/Berlin", 2026, 4, 25, 12, 0) << "1 mth 5d 0h 0m"
+            << "1 mth, 5 days, 0 hr, 0 min";
+        QTest::newRow("Berlin: a month across the autumn change")
+            << QByteArray("Europe/Berlin") << at("Europe/Berlin", 2026, 10, 20, 12, 0)
+            << at("Europe/Berlin", 2026, 11, 20, 12, 0) << "1 mth 0d 0h 0m"
+            << "1 mth, 0 days, 0 hr, 0 min";
+        QTest::newRow("Berlin: days across the spring change stay exact")
+            << QByteArray("Europe/Berlin") << at("Europe/Berlin", 2026, 3, 28, 12, 0)
+            << at("Europe/Berlin", 2026, 3, 30, 12, 0) << "1d 23h 0m" << "1 day, 23 hr, 0 min";
+        QTest::newRow("Berlin: a year and a half")
+            << QByteArray("Europe/Berlin") << at("Europe/Berlin", 2026, 1, 1, 12, 0)
+            << at("Europe/Berlin", 2027, 7, 1, 12, 0) << "1y 6 mths 0d 0h 0m"
+            << "1 yr, 6 mths, 0 days, 0 hr, 0 min";
+        // 29 March 02:30 does not exist in Berlin: the months end at 03:30 summer time.
+        QTest::newRow("Berlin: months ending in the hour the spring change skips")
+            << QByteArray("Europe/Berlin") << at("Europe/Berlin", 2026, 1, 29, 2, 30)
+            << at("Europe/Berlin", 2026, 3, 29, 5, 0) << "2 mths 0d 1h 30m"
+            << "2 mths, 0 days, 1 hr, 30 min";
+        QTest::newRow("Kolkata: a leap day to the next year")
+            << QByteArray("Asia/Kolkata") << at("Asia/Kolkata", 2028, 2, 29, 2, 0)
+            << at("Asia/Kolkata", 2029, 3, 1, 2, 0) << "1y 0 mths 1d 0h 0m"
+            << "1 yr, 0 mths, 1 day, 0 hr, 0 min";
+    }
+
+    void calendarCounters()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(QString, abbreviated);
+        QFETCH(QString, shortText);
+        useTimeZone(zone);
+        // As the abstinence counter shows it: seconds that end now.
+        Clock::setNow(end);
+        const double seconds = double(start.msecsTo(end)) / 1000.0;
+        QCOMPARE(plain(DurationFormatter::counterAbbreviated(seconds, false)), abbreviated);
+        // Seconds that start now read as counted from now.
+        Clock::setNow(start);
+        const QString ahead = abbreviated.startsWith(QLatin1Char('-')) ? abbreviated.mid(1)
+                                                                        : QLatin1Char('-') + abbreviated;
+        QCOMPARE(plain(DurationFormatter::counterAbbreviated(-seconds, false)), ahead);
+        // Between two instants, whatever the time now.
+        Clock::setNow(end.addDays(200));
+        QCOMPARE(plain(DurationFormatter::counterShort(start, end, false)), shortText);
+        QCOMPARE(plain(DurationFormatter::counterAbbreviated(start, end, true)),
+                 abbreviated + QStringLiteral(" 0s"));
+    }
+
     void timeAmounts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -222,6 +366,17 @@ private slots:
         QTest::newRow("part minute") << "en_US" << 9090.0 << "2 hours, 31 minutes" << "2 hr, 31.5 min";
         QTest::newRow("zero") << "en_US" << 0.0 << "0 minutes" << "0 min";
         QTest::newRow("German") << "de_DE" << 5400.0 << "1 Stunde, 30 Minuten" << "90 Min.";
+        // Days fold into hours: a time amount has no larger unit.
+        QTest::newRow("a day") << "en_US" << 86400.0 << "24 hours" << "24 hr";
+        QTest::newRow("a day in German") << "de_DE" << 86400.0 << "24 Stunden" << "24 Std.";
+        QTest::newRow("31 days") << "en_US" << 31 * 86400.0 << "744 hours" << "744 hr";
+        QTest::newRow("a day and a half hour") << "en_US" << 88200.0 << "24 hours, 30 minutes"
+                                               << "24 hr, 30 min";
+        QTest::newRow("ten billion seconds") << "en_US" << 1e10 << "2,777,777 hours, 46 minutes"
+                                             << "2,777,777 hr, 46.66 min";
+        QTest::newRow("a day back") << "en_US" << -86400.0 << "-24 hours" << "-24 hr";
+        QTest::newRow("no minus before zero") << "en_US" << -30.0 << "0 minutes" << "-0.5 min";
+        QTest::newRow("no minus before zero, short") << "en_US" << -0.001 << "0 minutes" << "0 min";
     }
 
     void timeAmounts()
@@ -297,13 +452,29 @@ private slots:
         QCOMPARE(start.secsTo(lateEvening), 21 * 3600 + 30 * 60 + 3600);
     }
 
+    void firstWeekday_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("absent") << false << 0 << 1;
+        QTest::newRow("0") << true << 0 << 1;
+        QTest::newRow("Sunday") << true << 1 << 1;
+        QTest::newRow("Monday") << true << 2 << 2;
+        QTest::newRow("3") << true << 3 << 1;
+        QTest::newRow("7") << true << 7 << 1;
+        QTest::newRow("-1") << true << -1 << 1;
+    }
+
+    // Only a stored Monday moves the week's start; anything else is Sunday.
     void firstWeekday()
     {
-        QCOMPARE(DateFormats::firstWeekday(), 1);
-        Preferences::setFirstDayOfTheWeek(2);
-        QCOMPARE(DateFormats::firstWeekday(), 2);
-        Preferences::setFirstDayOfTheWeek(1);
-        QCOMPARE(DateFormats::firstWeekday(), 1);
+        QFETCH(bool, stored);
+        QFETCH(int, value);
+        QFETCH(int, expected);
+        if (stored)
+            Preferences::setFirstDayOfTheWeek(value);
+        QCOMPARE(DateFormats::firstWeekday(), expected);
     }
 
     void percent_data()
