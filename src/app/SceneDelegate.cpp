@@ -1,6 +1,7 @@
 #include "SceneDelegate.h"
 
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "Habit.h"
 #include "IconProvider.h"
 #include "MainVC.h"
@@ -44,7 +45,8 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         m_window->show();
         m_window->requestActivate();
     }
-    if (launchUrl.isValid() && !launchUrl.isEmpty())
+    // A malformed link is not empty either: it still reaches handleUrl, which logs it.
+    if (!launchUrl.isEmpty())
         QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
                                   Qt::QueuedConnection);
 }
@@ -93,13 +95,26 @@ void SceneDelegate::showBanner(const QString& title, const QString& body)
 
 Habit* SceneDelegate::habitForUrl(const QUrl& url)
 {
-    if (url.host() != QLatin1String("habit"))
-        return nullptr;
-    const QString last = url.path().section(QLatin1Char('/'), -1, -1, QString::SectionSkipEmpty);
+    const QUuid id = habitIdForUrl(url);
+    return id.isNull() ? nullptr : Habit::getHabit(id);
+}
+
+QUuid SceneDelegate::habitIdForUrl(const QUrl& url)
+{
+    // Links arrive from the command line and the socket, not only from the desktop's handler
+    // for our scheme, so everything but the scheme, host and path must be absent.
+    if (!url.isValid() ||
+        url.scheme().compare(QLatin1String("brevant"), Qt::CaseInsensitive) != 0 ||
+        url.host().compare(QLatin1String("habit"), Qt::CaseInsensitive) != 0 ||
+        !url.userInfo().isEmpty() || url.port() != -1 || url.hasQuery() || url.hasFragment())
+        return {};
+    const QString last =
+        url.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1, -1, QString::SectionSkipEmpty);
+    // QUuid reads a UUID from the front and ignores what follows; the id must be all there is.
     const QUuid id = QUuid::fromString(last);
-    if (id.isNull())
-        return nullptr;
-    return Habit::getHabit(id);
+    if (id.isNull() || last.compare(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive) != 0)
+        return {};
+    return id;
 }
 
 namespace {
@@ -131,10 +146,22 @@ private:
 
 void SceneDelegate::handleUrl(const QUrl& url)
 {
+    const QUuid id = habitIdForUrl(url);
+    if (id.isNull()) {
+        // Encoded, so no control character reaches the log, and cut short, so junk cannot fill it.
+        constexpr qsizetype shown = 80;
+        QString text =
+            url.isValid() ? url.toString(QUrl::FullyEncoded) : QStringLiteral("(malformed)");
+        if (text.size() > shown)
+            text = text.left(shown) + QStringLiteral("…");
+        CrashReporter::log(
+            QStringLiteral("SceneDelegate: ignored a link that is not a habit link: ") + text);
+        return;
+    }
     ShellRoot shellRoot(m_shell.get());
     RootScreen* root = m_root ? m_root : &shellRoot;
     if (!root->showsHabitListOnTop())
         return;
-    if (Habit* habit = habitForUrl(url))
+    if (Habit* habit = Habit::getHabit(id))
         root->performSegue(QLatin1String(MainVC::habitTabsSegue), habit);
 }

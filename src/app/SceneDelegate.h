@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QUuid>
 
 #include <memory>
 
@@ -36,9 +37,11 @@ public:
     static bool prefersDarkAppearance();
     void setRootScreen(RootScreen* root) { m_root = root; }
 
-    // A habit link: brevant://habit/<uuid>. Anything else is dropped without a word.
+    // A habit link: brevant://habit/<uuid>. Anything else is dropped with one line in the log.
     void handleUrl(const QUrl& url);
     static Habit* habitForUrl(const QUrl& url);
+    // The id a habit link names, or a null id when the link is anything but exactly that.
+    static QUuid habitIdForUrl(const QUrl& url);
 
 private:
     std::unique_ptr<WindowShell> m_shell;

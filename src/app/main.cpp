@@ -56,9 +56,10 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
     parser.addHelpOption();
     parser.process(app);
+    // Parsed as written, never guessed at: "habit/<id>" is not a link of ours.
     const QUrl url = parser.positionalArguments().isEmpty()
                          ? QUrl()
-                         : QUrl::fromUserInput(parser.positionalArguments().constFirst());
+                         : QUrl(parser.positionalArguments().constFirst(), QUrl::StrictMode);
 
     const QString screenshotFile = parser.value(screenshot);
     SingleInstance instance;
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
             return 0;
         instance.listen();
     }
+    SingleInstance::quitOnTerminationSignals();
     if (selfTest)
         SelfTest::install();
 

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,10 +22,7 @@ QString AppGroup::containerPath()
     if (base.isEmpty())
         return {};
     const QString path = base + QLatin1Char('/') + identifier();
-    if (!QDir().mkpath(path))
-        return {};
-    ::chmod(QFile::encodeName(path).constData(), 0700);
-    return path;
+    return ensurePrivateDirectory(path) ? path : QString();
 }
 
 QString AppGroup::containerFile(const QString& name)
@@ -45,4 +45,24 @@ bool AppGroup::ensurePrivateFile(const QString& path)
     const bool ok = ::fchmod(fd, 0600) == 0;
     ::close(fd);
     return ok;
+}
+
+bool AppGroup::ensurePrivateDirectory(const QString& path)
+{
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(parent))
+        return false;
+    // Made 0700 at once, so it is never readable by others, whatever the umask.
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(path).isDir() && ::chmod(native.constData(), 0700) == 0;
+}
+
+bool AppGroup::isPrivateDirectory(const QString& path)
+{
+    struct stat info = {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
 }

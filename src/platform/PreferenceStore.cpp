@@ -36,7 +36,8 @@ void PreferenceStore::resetForTesting()
 
 PreferenceStore::PreferenceStore(const QString& filePath)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // Only the user may list or enter the directory that holds the preferences.
+    AppGroup::ensurePrivateDirectory(QFileInfo(filePath).absolutePath());
     // Created private before QSettings writes it; its atomic rewrites keep the permissions.
     AppGroup::ensurePrivateFile(filePath);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "PreferenceStore.h"
 #include "RootScreen.h"
 #include "SceneDelegate.h"
@@ -75,16 +76,39 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("listOnTop");
         QTest::addColumn<bool>("opens");
-        const QString id = QStringLiteral("%1");
-        QTest::newRow("valid") << "brevant://habit/" + id << true << true;
-        QTest::newRow("valid, trailing slash") << "brevant://habit/" + id + "/" << true << true;
-        QTest::newRow("valid, deeper path") << "brevant://habit/open/" + id << true << true;
-        QTest::newRow("habit screens already open") << "brevant://habit/" + id << false << false;
-        QTest::newRow("wrong host") << "brevant://goal/" + id << true << false;
-        QTest::newRow("no host") << "brevant:habit/" + id << true << false;
-        QTest::newRow("not a UUID") << QStringLiteral("brevant://habit/12345") << true << false;
-        QTest::newRow("unknown habit") << "brevant://habit/" + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                       << true << false;
+        QTest::addColumn<bool>("logged");
+        const QString id = QStringLiteral("<id>");
+        QTest::newRow("valid") << "brevant://habit/" + id << true << true << false;
+        QTest::newRow("valid, trailing slash")
+            << "brevant://habit/" + id + "/" << true << true << false;
+        QTest::newRow("valid, deeper path")
+            << "brevant://habit/open/" + id << true << true << false;
+        QTest::newRow("valid, upper-case scheme and host")
+            << "BREVANT://HABIT/" + id << true << true << false;
+        QTest::newRow("habit screens already open")
+            << "brevant://habit/" + id << false << false << false;
+        QTest::newRow("unknown habit")
+            << "brevant://habit/" + QUuid::createUuid().toString(QUuid::WithoutBraces) << true
+            << false << false;
+        QTest::newRow("wrong host") << "brevant://goal/" + id << true << false << true;
+        QTest::newRow("no host") << "brevant:habit/" + id << true << false << true;
+        QTest::newRow("http") << "http://habit/" + id << true << false << true;
+        QTest::newRow("file") << "file://habit/" + id << true << false << true;
+        QTest::newRow("bare path") << "habit/" + id << true << false << true;
+        QTest::newRow("trailing NUL") << "brevant://habit/" + id + "%00" << true << false << true;
+        QTest::newRow("trailing characters")
+            << "brevant://habit/" + id + "0" << true << false << true;
+        QTest::newRow("braces") << "brevant://habit/%7B" + id + "%7D" << true << false << true;
+        QTest::newRow("missing id") << QStringLiteral("brevant://habit/") << true << false << true;
+        QTest::newRow("not a UUID")
+            << QStringLiteral("brevant://habit/12345") << true << false << true;
+        QTest::newRow("null UUID")
+            << "brevant://habit/" + QUuid().toString(QUuid::WithoutBraces) << true << false << true;
+        QTest::newRow("query") << "brevant://habit/" + id + "?id=1" << true << false << true;
+        QTest::newRow("fragment") << "brevant://habit/" + id + "#/" + id << true << false << true;
+        QTest::newRow("user and port") << "brevant://me@habit:1/" + id << true << false << true;
+        QTest::newRow("long junk")
+            << "brevant://habit/" + QString(5000, QLatin1Char('j')) << true << false << true;
     }
 
     void habitLinks()
@@ -92,14 +116,18 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, listOnTop);
         QFETCH(bool, opens);
-        Habit* habit = StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Sugar"), 1);
+        QFETCH(bool, logged);
+        Habit* habit =
+            StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Sugar"), 1);
         CoreDataStack::shared().saveContext();
-        const QUrl url(link.arg(habit->id().toString(QUuid::WithoutBraces)));
+        const QUrl url(
+            link.replace(QStringLiteral("<id>"), habit->id().toString(QUuid::WithoutBraces)));
 
         FakeRoot root;
         root.listOnTop = listOnTop;
         SceneDelegate scene;
         scene.setRootScreen(&root);
+        CrashReporter::clearRecent();
         scene.openUrlContexts({url});
         if (opens) {
             QCOMPARE(root.segues.size(), 1);
@@ -108,6 +136,12 @@ private slots:
         } else {
             QVERIFY(root.segues.isEmpty());
         }
+        // One line per dropped link, short whatever the link's length.
+        const QStringList lines =
+            CrashReporter::recentLines().filter(QStringLiteral("ignored a link"));
+        QCOMPARE(lines.size(), logged ? 1 : 0);
+        if (logged)
+            QVERIFY(lines.constFirst().size() < 200);
     }
 
     void deletedHabitLinkIsDropped()

@@ -1,9 +1,14 @@
 #include "CrashReporter.h"
 #include "Localization.h"
+#include "PreferenceStore.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -24,6 +29,31 @@ private slots:
         QVERIFY(log.size() <= CrashReporter::maxLogBytes);
         QVERIFY(QFileInfo(log.filePath() + QStringLiteral(".1")).size() <= CrashReporter::maxLogBytes);
         QCOMPARE(log.permissions() & 0x0077, QFile::Permissions());
+    }
+
+    void preferenceDirectoryIsPrivate_data()
+    {
+        QTest::addColumn<bool>("leftOpen");
+        QTest::newRow("made now") << false;
+        QTest::newRow("left open by an older version") << true;
+    }
+
+    void preferenceDirectoryIsPrivate()
+    {
+        QFETCH(bool, leftOpen);
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QVERIFY(dir.startsWith(env->configHome()));
+        if (leftOpen) {
+            QVERIFY(QDir().mkpath(dir));
+            QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+        }
+        // With nothing masked, whatever mode the code asks for is what the directory gets.
+        const mode_t oldMask = ::umask(0);
+        PreferenceStore::standard().setValue(QStringLiteral("appOpenCount"), 1);
+        ::umask(oldMask);
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(dir).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
     }
 
     void textsFollowTheLanguage_data()
