@@ -1,10 +1,13 @@
 #include "PreferenceStore.h"
 
 #include "AppGroup.h"
+#include "DamagedFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 std::unique_ptr<PreferenceStore> standardStore;
@@ -83,27 +86,59 @@ bool PreferenceStore::contains(const QString& key) const
 
 void PreferenceStore::setValue(const QString& key, const QVariant& value)
 {
-    replaceDamagedFile();
-    m_settings->setValue(key, value);
+    if (prepareToWrite())
+        m_settings->setValue(key, value);
 }
 
 void PreferenceStore::remove(const QString& key)
 {
-    replaceDamagedFile();
-    m_settings->remove(key);
+    if (prepareToWrite())
+        m_settings->remove(key);
 }
 
-void PreferenceStore::replaceDamagedFile()
+bool PreferenceStore::prepareToWrite()
 {
-    if (m_usable)
-        return;
-    m_settings->clear();
-    m_usable = true;
+    if (m_checkedBeforeWrite)
+        return m_writable;
+    m_checkedBeforeWrite = true;
+    const QString path = filePath();
+    if (DamagedFile::hasContent(path)) {
+        QFile file(path);
+        const bool lossy = !m_usable || !file.open(QIODevice::ReadOnly) ||
+                           file.readAll() != rewrittenBytes();
+        if (lossy && DamagedFile::keepCopy(path, m_usable ? QStringLiteral("not all of it can be kept")
+                                                          : QStringLiteral("unreadable"))
+                         .isEmpty()) {
+            m_writable = false;
+            return false;
+        }
+    }
+    if (!m_usable) {
+        m_settings->clear();
+        m_usable = true;
+    }
+    return true;
+}
+
+QByteArray PreferenceStore::rewrittenBytes() const
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return {};
+    const QString path = scratch.filePath(QStringLiteral("rewrite.ini"));
+    {
+        QSettings rewrite(path, QSettings::IniFormat);
+        for (const QString& key : m_settings->allKeys())
+            rewrite.setValue(key, m_settings->value(key));
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void PreferenceStore::sync()
 {
-    m_settings->sync();
+    if (m_writable)
+        m_settings->sync();
 }
 
 QString PreferenceStore::filePath() const

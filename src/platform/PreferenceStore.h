@@ -35,9 +35,15 @@ public:
     bool isUsable() const { return m_usable; }
 
 private:
-    // A write starts a clean file in place of a damaged one.
-    void replaceDamagedFile();
+    // Before the first write of this process: a file the rewrite would not keep byte for byte
+    // (unreadable lines, keys or values it cannot hold) is copied aside first, and a damaged
+    // one starts clean. False when the copy failed: then nothing is written.
+    bool prepareToWrite();
+    // What the rewrite would make of the file as it was read.
+    QByteArray rewrittenBytes() const;
 
     std::unique_ptr<QSettings> m_settings;
     bool m_usable = true;
+    bool m_checkedBeforeWrite = false;
+    bool m_writable = true;
 };

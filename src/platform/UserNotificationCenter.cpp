@@ -2,6 +2,7 @@
 
 #include "AppGroup.h"
 #include "Clock.h"
+#include "DamagedFile.h"
 #include "DesktopNotifier.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,8 @@ struct UserNotificationCenter::State {
     AuthorizationStatus authorization = AuthorizationStatus::notDetermined;
     QList<NotificationRequest> pending;
     QString wakeUnit;
+    // The file held something that could not be read; it is kept before a rewrite.
+    bool damaged = false;
 };
 
 UserNotificationCenter& UserNotificationCenter::current()
@@ -78,16 +81,37 @@ UserNotificationCenter::State UserNotificationCenter::load() const
     QFile file(stateFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return state;
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
+    // What cannot be read is left out, and the file is copied aside before it is rewritten.
+    state.damaged = file.size() > 0 && (parsed.error != QJsonParseError::NoError || !document.isObject());
+    const QJsonObject json = document.object();
+    const auto typed = [&](const QString& key, QJsonValue::Type type) {
+        const QJsonValue value = json.value(key);
+        if (value.isUndefined())
+            return QJsonValue();
+        if (value.type() != type)
+            state.damaged = true;
+        return value.type() == type ? value : QJsonValue();
+    };
     const auto statuses = QMetaEnum::fromType<AuthorizationStatus>();
+    const QJsonValue authorization = typed(QStringLiteral("authorization"), QJsonValue::String);
     bool known = false;
-    const int status = statuses.keyToValue(
-        json.value(QStringLiteral("authorization")).toString().toLatin1().constData(), &known);
+    const int status = statuses.keyToValue(authorization.toString().toLatin1().constData(), &known);
     if (known)
         state.authorization = AuthorizationStatus(status);
-    for (const QJsonValue& value : json.value(QStringLiteral("pending")).toArray())
-        state.pending << NotificationRequest::fromJson(value.toObject());
-    state.wakeUnit = json.value(QStringLiteral("wakeUnit")).toString();
+    else if (!authorization.isNull())
+        state.damaged = true;
+    for (const QJsonValue& value : typed(QStringLiteral("pending"), QJsonValue::Array).toArray()) {
+        const QJsonObject request = value.toObject();
+        if (!value.isObject() || !request.value(QStringLiteral("identifier")).isString() ||
+            !request.value(QStringLiteral("fireDate")).isDouble()) {
+            state.damaged = true;
+            continue;
+        }
+        state.pending << NotificationRequest::fromJson(request);
+    }
+    state.wakeUnit = typed(QStringLiteral("wakeUnit"), QJsonValue::String).toString();
     return state;
 }
 
@@ -99,6 +123,9 @@ bool UserNotificationCenter::save(const State& state) const
     const QJsonObject json{{QStringLiteral("authorization"), statusName(state.authorization)},
                            {QStringLiteral("pending"), pending},
                            {QStringLiteral("wakeUnit"), state.wakeUnit}};
+    if (state.damaged && DamagedFile::keepCopy(stateFilePath(), QStringLiteral("unreadable entries"))
+                             .isEmpty())
+        return false;
     AppGroup::ensurePrivateFile(stateFilePath());
     QSaveFile file(stateFilePath());
     if (!file.open(QIODevice::WriteOnly))
