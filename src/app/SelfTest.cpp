@@ -1,6 +1,10 @@
 #include "SelfTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -45,6 +49,24 @@ void SelfTest::prepareEnvironment()
 void SelfTest::install()
 {
     previous = qInstallMessageHandler(handler);
+}
+
+void SelfTest::run(QQuickWindow* window)
+{
+    if (!window) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(finish(false)); });
+        return;
+    }
+    // Each step gets its own frames, so layouts settle and any binding loop shows.
+    const QList<QSize> sizes{{280, 560}, {1024, 768}, {390, 844}};
+    QPointer<QQuickWindow> guarded(window);
+    QTimer::singleShot(300, window, [guarded] { guarded->setProperty("storeUnavailable", true); });
+    int at = 400;
+    for (const QSize& size : sizes) {
+        QTimer::singleShot(at, window, [guarded, size] { guarded->resize(size); });
+        at += 150;
+    }
+    QTimer::singleShot(at, qApp, [guarded] { QCoreApplication::exit(finish(!guarded.isNull())); });
 }
 
 int SelfTest::finish(bool windowShown)

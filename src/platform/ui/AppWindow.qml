@@ -14,7 +14,7 @@ ApplicationWindow {
 
     width: 390
     height: 844
-    minimumWidth: 320
+    minimumWidth: 280
     minimumHeight: 560
     visible: true
     title: qsTrId("app.name")

@@ -1,42 +1,69 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // Tells the user that the saved data could not be opened; the file itself is left untouched.
-Dialog {
+Popup {
+    id: dialog
+
     parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    width: Math.min(parent.width - 48, 340)
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
-    width: Math.min(parent.width - 48, 340)
-    modal: true
+    padding: 24
+    bottomPadding: 12
 
-    header: Label {
-        topPadding: 24
-        leftPadding: 24
-        rightPadding: 24
-        wrapMode: Text.WordWrap
-        text: qsTrId("error.store.title")
-        font.pixelSize: 20
-        font.weight: Font.Medium
+    // Its own surface: the style draws none without OpenGL, and the list shows through.
+    background: Rectangle {
+        radius: 14
+        color: dialog.Material.dialogColor
+        border.width: 1
+        border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
     }
 
-    // A fixed natural width keeps the wrapped height from feeding back into the width.
+    // Widths come from the dialog alone, so the wrapped heights never feed back into them.
     contentItem: Item {
         implicitWidth: 240
-        implicitHeight: message.implicitHeight
+        implicitHeight: column.implicitHeight
 
-        Label {
-            id: message
+        Column {
+            id: column
             width: parent.width
-            wrapMode: Text.WordWrap
-            text: qsTrId("error.store.description")
-        }
-    }
+            spacing: 12
 
-    footer: DialogButtonBox {
-        Button {
-            text: qsTrId("button.ok")
-            flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Label {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTrId("error.store.title")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+            }
+
+            Label {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTrId("error.store.description")
+            }
+
+            Item {
+                width: parent.width
+                height: okButton.implicitHeight
+
+                Button {
+                    id: okButton
+                    anchors.right: parent.right
+                    text: qsTrId("button.ok")
+                    flat: true
+                    focus: true
+                    onClicked: dialog.close()
+                    Keys.onReturnPressed: dialog.close()
+                    Keys.onEnterPressed: dialog.close()
+                }
+            }
         }
     }
 }
