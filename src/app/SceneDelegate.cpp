@@ -9,6 +9,7 @@
 #include "NamedColors.h"
 #include "RootScreen.h"
 #include "StoryboardRegistry.h"
+#include "Storyboards.h"
 #include "WindowShell.h"
 
 #include <QGuiApplication>
@@ -54,17 +55,8 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
 void SceneDelegate::registerScreens()
 {
     StoryboardRegistry& registry = StoryboardRegistry::shared();
-    if (registry.contains(QStringLiteral("Main"), QStringLiteral("MainNavController")))
-        return;
-    registry.registerScreen(QStringLiteral("Main"), QStringLiteral("MainVC"), [] { return new MainVC; });
-    registry.registerScreen(
-        QStringLiteral("Main"), QStringLiteral("MainNavController"),
-        [] {
-            ViewController* list = StoryboardRegistry::shared().instantiate(QStringLiteral("Main"),
-                                                                            QStringLiteral("MainVC"));
-            return new NavigationController(list);
-        },
-        true);
+    if (!registry.contains(QStringLiteral("Main"), QStringLiteral("MainNavController")))
+        Storyboards::registerAll(registry);
 }
 
 bool SceneDelegate::prefersDarkAppearance()

@@ -1,6 +1,7 @@
 // Entry point: composes the app from its delegates and runs the event loop.
 #include "AppDelegate.h"
 #include "SceneDelegate.h"
+#include "QmlModules.h"
 #include "SelfTest.h"
 #include "SingleInstance.h"
 #include "UserNotificationCenter.h"
@@ -10,11 +11,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
 
 namespace {
 // Started by a systemd user timer while the app is closed: shows what is due, sets the next
@@ -72,6 +68,7 @@ int main(int argc, char* argv[])
     if (selfTest)
         SelfTest::install();
 
+    QmlModules::import();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     UserNotificationCenter& notifications = UserNotificationCenter::current();
     notifications.setSystemWakeEnabled(!selfTest && screenshotFile.isEmpty());
@@ -109,11 +106,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &sceneDelegate,
                      &SceneDelegate::sceneDidEnterBackground);
 
-    if (selfTest) {
-        QTimer::singleShot(500, &app, [&] {
-            QCoreApplication::exit(SelfTest::finish(sceneDelegate.window() != nullptr));
-        });
-    }
+    if (selfTest)
+        SelfTest::run(sceneDelegate.window());
     if (!screenshotFile.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {
             QQuickWindow* window = sceneDelegate.window();

@@ -5,6 +5,9 @@ ResultsListModel::ResultsListModel(std::unique_ptr<ResultsController> controller
     : QAbstractListModel(parent), m_controller(std::move(controller))
 {
     m_rows = m_controller->fetchedObjects();
+    declareRole("objectId", [](ManagedObject* object) {
+        return object->id().toString(QUuid::WithoutBraces);
+    });
     connect(m_controller.get(), &ResultsController::didChangeObject, this,
             &ResultsListModel::applyChange);
 }
@@ -18,19 +21,48 @@ QVariant ResultsListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return objectData(m_rows[index.row()], role);
-}
-
-QVariant ResultsListModel::objectData(ManagedObject* object, int role) const
-{
-    if (role == ObjectIdRole || role == Qt::DisplayRole)
-        return object->id().toString(QUuid::WithoutBraces);
-    return {};
+    ManagedObject* object = m_rows[index.row()];
+    if (role == Qt::DisplayRole)
+        role = firstRole;
+    const int column = role - firstRole;
+    if (column == m_roles.size())
+        return QVariant::fromValue(cellAt(index.row()));
+    if (column < 0 || column > m_roles.size())
+        return {};
+    return m_roles[column].second(object);
 }
 
 QHash<int, QByteArray> ResultsListModel::roleNames() const
 {
-    return {{ObjectIdRole, "objectId"}};
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < m_roles.size(); ++i)
+        names.insert(firstRole + i, m_roles[i].first);
+    if (m_cellFactory)
+        names.insert(firstRole + int(m_roles.size()), "cell");
+    return names;
+}
+
+QObject* ResultsListModel::cellAt(int row) const
+{
+    ManagedObject* object = m_rows.value(row);
+    if (!object || !m_cellFactory)
+        return nullptr;
+    QObject*& cell = m_cells[object];
+    if (!cell)
+        cell = m_cellFactory(object, const_cast<ResultsListModel*>(this));
+    return cell;
+}
+
+void ResultsListModel::declareRole(const QByteArray& name, Value value)
+{
+    // Roles are fixed before a view asks for them.
+    Q_ASSERT(!m_cellFactory);
+    m_roles.append({name, std::move(value)});
+}
+
+void ResultsListModel::setCellFactory(CellFactory factory)
+{
+    m_cellFactory = std::move(factory);
 }
 
 void ResultsListModel::applyChange(ManagedObject* object, IndexPath at,
@@ -42,6 +74,9 @@ void ResultsListModel::applyChange(ManagedObject* object, IndexPath at,
         beginRemoveRows({}, at.row, at.row);
         m_rows.removeAt(at.row);
         endRemoveRows();
+        // The delegate may still animate out with it.
+        if (QObject* cell = m_cells.take(object))
+            cell->deleteLater();
         break;
     case Type::Insert:
         beginInsertRows({}, to.row, to.row);

@@ -9,9 +9,11 @@
 #include "NavigationController.h"
 #include "Preferences.h"
 #include "StoreFixture.h"
+#include "HabitIdReceiver.h"
+#include "QuoteCard.h"
+#include "RaterCard.h"
+#include "ScreenHarness.h"
 #include "StoryboardRegistry.h"
-#include "TestEnvironment.h"
-#include "WindowShell.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -21,28 +23,27 @@ using namespace StoreFixture;
 namespace {
 const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
 
-// Stands in for the habit's tabs: keeps the id it was handed.
-class TabsStandIn : public ViewController {
+// Stands in for the habit's tabs until they exist: keeps the id it was handed.
+class TabsStandIn : public ViewController, public HabitIdReceiver {
     Q_OBJECT
-    Q_PROPERTY(QUuid habitId MEMBER habitId)
+    Q_INTERFACES(HabitIdReceiver)
 public:
-    QUuid habitId;
+    QUuid id;
+    QUuid habitId() const override { return id; }
+    void setHabitId(const QUuid& habitId) override { id = habitId; }
 };
 } // namespace
 
 class TestMainVC : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<WindowShell> shell;
+    std::unique_ptr<ScreenHarness> harness;
     ObjectContext& context() { return CoreDataStack::shared().context(); }
 
     MainVC* openList()
     {
-        shell = std::make_unique<WindowShell>();
-        auto* list = static_cast<MainVC*>(StoryboardRegistry::shared().instantiate("Main", "MainVC"));
-        shell->setRootViewController(new NavigationController(list));
-        return list;
+        harness->openRoot();
+        return harness->top<MainVC>();
     }
     Habit* habitStarted(const QString& name, qint16 position, double secondsAgo)
     {
@@ -52,26 +53,15 @@ class TestMainVC : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        auto& registry = StoryboardRegistry::shared();
-        registry.registerScreen("Main", "MainVC", [] { return new MainVC; });
-        registry.registerScreen("Main", "HabitTabsBarController", [] { return new TabsStandIn; });
-    }
-
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        harness = std::make_unique<ScreenHarness>();
         Localization::configure(QLocale(QStringLiteral("en_US")));
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         Clock::setNow(now);
         Haptics::shared().clear();
     }
-    void cleanup()
-    {
-        shell.reset();
-        env.reset();
-    }
+    void cleanup() { harness.reset(); }
 
     void emptyListThenFirstHabit()
     {
@@ -79,14 +69,14 @@ private slots:
         QAbstractItemModelTester tester(list->habits(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(list->isEmpty());
         QCOMPARE(list->title(), QString());
-        QVERIFY(!list->isQuoteOfTheDayVisible());
+        QVERIFY(!list->quoteCard()->isVisible());
 
         habitStarted(QStringLiteral("Sugar"), 1, 3600);
         context().processPendingChanges();
         QVERIFY(!list->isEmpty());
         QCOMPARE(list->title(), QStringLiteral("Summary"));
-        QVERIFY(list->isQuoteOfTheDayVisible());
-        QVERIFY(!list->quoteAuthor().isEmpty());
+        QVERIFY(list->quoteCard()->isVisible());
+        QVERIFY(!list->quoteCard()->author().isEmpty());
         QCOMPARE(Haptics::shared().played(), QList<Haptics::Feedback>{Haptics::medium});
 
         Preferences::setSummaryTitle(QStringLiteral("My year"));
@@ -99,15 +89,15 @@ private slots:
     void closingTheQuote()
     {
         habitStarted(QStringLiteral("Sugar"), 1, 3600);
-        MainVC* list = openList();
-        QVERIFY(list->isQuoteOfTheDayVisible());
-        list->quoteCloseButtonPressed();
-        QVERIFY(!list->isQuoteOfTheDayVisible());
+        QuoteCard* quote = openList()->quoteCard();
+        QVERIFY(quote->isVisible());
+        quote->close();
+        QVERIFY(!quote->isVisible());
         QCOMPARE(Preferences::timeOfDayWhenHideQuoteOfTheDay(), std::optional<QDateTime>(now));
         QCOMPARE(Haptics::shared().played().constLast(), Haptics::heavy);
         Clock::advance(86400);
-        list->updateQuoteStateWhenEnterForeground();
-        QVERIFY(list->isQuoteOfTheDayVisible());
+        quote->updateWhenEnterForeground();
+        QVERIFY(quote->isVisible());
     }
 
     void pulseOnlyBeforeDiscovery()
@@ -147,13 +137,13 @@ private slots:
         first->setDailySpentMoney(firstMoney * 86400 / firstSeconds);
         Habit* second = habitStarted(QStringLiteral("Second"), 1, secondSeconds);
         second->setDailySpentMoney(secondMoney * 86400 / secondSeconds);
-        MainVC* list = openList();
-        Habit* chosen = list->raterCardHabit();
+        const QList<Habit*> habits = openList()->habitsInOrder();
+        Habit* chosen = RaterCard::chooseHabit(habits);
         QCOMPARE(chosen, expected == 0 ? nullptr : expected == 1 ? first : second);
         if (expected == 0) {
-            QVERIFY(!list->raterContent());
+            QVERIFY(!RaterCard::content(habits));
         } else {
-            const auto content = list->raterContent();
+            const auto content = RaterCard::content(habits);
             QCOMPARE(content->habitIcon, QStringLiteral("habit-default"));
             QCOMPARE(content->moneySaved.has_value(), (expected == 1 ? firstMoney : secondMoney) > 0);
             QVERIFY(!content->timeSaved);
@@ -162,9 +152,11 @@ private slots:
 
     void openingAHabit()
     {
-        StoryboardRegistry::shared().registerSegue(
-            "MainVC", "toMainTabBarController",
-            {"Main", "HabitTabsBarController", StoryboardRegistry::SegueKind::show});
+        StoryboardRegistry::shared().registerScreen("Main", "HabitTabsBarController",
+                                                    [] { return new TabsStandIn; });
+        StoryboardRegistry::shared().registerSegue("MainVC", MainVC::habitTabsSegue,
+                                                   "HabitTabsBarController",
+                                                   StoryboardRegistry::SegueKind::show);
         Habit* older = habitStarted(QStringLiteral("Older"), 1, 60);
         Habit* newer = habitStarted(QStringLiteral("Newer"), 2, 60);
         MainVC* list = openList();
@@ -172,12 +164,12 @@ private slots:
         list->performSegue(QStringLiteral("toMainTabBarController"), QVariant::fromValue(older));
         auto* tabs = qobject_cast<TabsStandIn*>(list->navigationController()->topViewController());
         QVERIFY(tabs);
-        QCOMPARE(tabs->habitId, older->id());
+        QCOMPARE(tabs->habitId(), older->id());
         list->navigationController()->popViewController();
         // A tap hands the habit of the row, newest first.
         list->selectRow(0);
         tabs = qobject_cast<TabsStandIn*>(list->navigationController()->topViewController());
-        QCOMPARE(tabs->habitId, newer->id());
+        QCOMPARE(tabs->habitId(), newer->id());
     }
 
     void rateCardAnswers()
@@ -185,23 +177,23 @@ private slots:
         Habit* h = habitStarted(QStringLiteral("Smoking"), 1, 3 * 86400);
         h->setDailySpentMoney(4);
         Preferences::setAppOpenCount(9);
-        MainVC* list = openList();
-        QVERIFY(list->isRaterCardVisible());
-        QCOMPARE(list->raterMoneyText(), QStringLiteral("$12"));
-        QVERIFY(list->raterTimeText().isEmpty());
-        QVERIFY(!list->raterSecondAttempt());
-        list->onLater();
-        QVERIFY(!list->isRaterCardVisible());
+        RaterCard* card = openList()->raterCard();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->moneyText(), QStringLiteral("$12"));
+        QVERIFY(card->timeText().isEmpty());
+        QVERIFY(!card->secondAttempt());
+        card->onLater();
+        QVERIFY(!card->isVisible());
         QVERIFY(Preferences::hasUserChoseLater());
         QCOMPARE(Preferences::raterLaterDate(), std::optional<QDateTime>(now));
         QCOMPARE(Haptics::shared().played().constLast(), Haptics::light);
         // A week later the card comes back as the second attempt.
         Clock::advance(8 * 86400);
-        list = openList();
-        QVERIFY(list->isRaterCardVisible());
-        QVERIFY(list->raterSecondAttempt());
-        list->onDismissForever();
-        QVERIFY(!openList()->isRaterCardVisible());
+        card = openList()->raterCard();
+        QVERIFY(card->isVisible());
+        QVERIFY(card->secondAttempt());
+        card->onDismissForever();
+        QVERIFY(!openList()->raterCard()->isVisible());
     }
 
     void cellFollowsItsHabit()

@@ -6,7 +6,7 @@
 #include "Habit.h"
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
-#include "MainVC.h"
+#include "HabitsStoryboard.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
 #include "StoryboardRegistry.h"
@@ -88,9 +88,8 @@ ViewController* habitList(int count, const QString& dataRoot, bool askForRating 
             habit->setCounterType(200);
     }
     CoreDataStack::shared().saveContext();
-    auto* list = new MainVC;
-    list->setStoryboardIdentity(QStringLiteral("Main"), QStringLiteral("MainVC"));
-    return new NavigationController(list);
+    HabitsStoryboard::registerScreens(StoryboardRegistry::shared());
+    return StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main"));
 }
 
 QList<Scenario> scenarios(const QString& dataRoot)

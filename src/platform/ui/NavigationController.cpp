@@ -22,12 +22,12 @@ void NavigationController::adopt(ViewController* controller)
 void NavigationController::pushViewController(ViewController* controller)
 {
     if (ViewController* top = topViewController())
-        top->viewWillDisappear();
+        top->willDisappearWithChildren();
     adopt(controller);
     m_stack << controller;
-    controller->viewWillAppear();
+    controller->willAppearWithChildren();
     emit stackChanged();
-    controller->viewDidAppear();
+    controller->didAppearWithChildren();
 }
 
 void NavigationController::popViewController()
@@ -35,10 +35,11 @@ void NavigationController::popViewController()
     if (m_stack.size() < 2)
         return;
     ViewController* leaving = m_stack.takeLast();
-    leaving->viewWillDisappear();
-    topViewController()->viewWillAppear();
+    leaving->m_leaving = true;
+    leaving->willDisappearWithChildren();
+    topViewController()->willAppearWithChildren();
     emit stackChanged();
-    topViewController()->viewDidAppear();
+    topViewController()->didAppearWithChildren();
     leaving->deleteLater();
 }
 
@@ -48,11 +49,23 @@ void NavigationController::popToRootViewController()
         popViewController();
 }
 
+void NavigationController::popToViewController(ViewController* controller)
+{
+    if (!m_stack.contains(controller))
+        return;
+    while (topViewController() != controller)
+        popViewController();
+}
+
 void NavigationController::setViewControllers(const QList<ViewController*>& controllers)
 {
-    for (ViewController* old : std::as_const(m_stack))
-        if (!controllers.contains(old))
+    for (ViewController* old : std::as_const(m_stack)) {
+        if (!controllers.contains(old)) {
+            old->m_leaving = true;
+            old->willDisappearWithChildren();
             old->deleteLater();
+        }
+    }
     m_stack.clear();
     for (ViewController* controller : controllers) {
         adopt(controller);

@@ -23,6 +23,8 @@ public:
     void pushViewController(ViewController* controller);
     Q_INVOKABLE void popViewController();
     void popToRootViewController();
+    // Pops every screen above `controller`; nothing happens when it is not in the stack.
+    void popToViewController(ViewController* controller);
     void setViewControllers(const QList<ViewController*>& controllers);
 
     bool isToolbarHidden() const { return m_toolbarHidden; }
@@ -36,6 +38,9 @@ public:
 signals:
     void stackChanged();
     void toolbarChanged();
+
+protected:
+    ViewController* visibleChild() const override { return topViewController(); }
 
 private:
     void adopt(ViewController* controller);

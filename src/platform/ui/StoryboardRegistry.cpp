@@ -2,6 +2,8 @@
 
 #include "ViewController.h"
 
+#include <algorithm>
+
 namespace {
 QString key(const QString& a, const QString& b)
 {
@@ -16,11 +18,45 @@ StoryboardRegistry& StoryboardRegistry::shared()
 }
 
 void StoryboardRegistry::registerScreen(const QString& storyboard, const QString& identifier,
-                                        Factory factory, bool initial)
+                                        Factory factory, bool initial, const QUrl& view)
 {
-    m_screens.insert(key(storyboard, identifier), std::move(factory));
+    m_screens.insert(key(storyboard, identifier), {std::move(factory), view});
+    m_storyboards.insert(identifier, storyboard);
     if (initial)
         m_initial.insert(storyboard, identifier);
+}
+
+void StoryboardRegistry::registerSegue(const QString& sourceIdentifier,
+                                       const QString& segueIdentifier, const QString& destination,
+                                       SegueKind kind)
+{
+    const QString storyboard = storyboardOf(destination);
+    if (storyboard.isEmpty())
+        qFatal("Segue %s leads to the unknown screen %s", qPrintable(segueIdentifier),
+               qPrintable(destination));
+    registerSegue(sourceIdentifier, segueIdentifier, {storyboard, destination, kind});
+}
+
+void StoryboardRegistry::clear()
+{
+    m_screens.clear();
+    m_storyboards.clear();
+    m_initial.clear();
+    m_segues.clear();
+}
+
+QList<std::pair<QString, QString>> StoryboardRegistry::screens() const
+{
+    QList<std::pair<QString, QString>> list;
+    for (auto it = m_storyboards.cbegin(); it != m_storyboards.cend(); ++it)
+        list.append({it.value(), it.key()});
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QString StoryboardRegistry::storyboardOf(const QString& identifier) const
+{
+    return m_storyboards.value(identifier);
 }
 
 void StoryboardRegistry::registerSegue(const QString& sourceIdentifier,
@@ -32,11 +68,13 @@ void StoryboardRegistry::registerSegue(const QString& sourceIdentifier,
 ViewController* StoryboardRegistry::instantiate(const QString& storyboard,
                                                 const QString& identifier) const
 {
-    const auto factory = m_screens.value(key(storyboard, identifier));
-    if (!factory)
+    const auto screen = m_screens.constFind(key(storyboard, identifier));
+    if (screen == m_screens.cend() || !screen->factory)
         qFatal("Storyboard %s has no screen %s", qPrintable(storyboard), qPrintable(identifier));
-    ViewController* controller = factory();
+    ViewController* controller = screen->factory();
     controller->setStoryboardIdentity(storyboard, identifier);
+    if (controller->viewSource().isEmpty() && !screen->view.isEmpty())
+        controller->setViewSource(screen->view);
     return controller;
 }
 

@@ -34,6 +34,9 @@ signals:
     void selectedIndexChanged();
     void tintsChanged();
 
+protected:
+    ViewController* visibleChild() const override { return selectedViewController(); }
+
 private:
     QList<ViewController*> m_tabs;
     int m_selected = 0;

@@ -140,8 +140,8 @@ void ViewController::present(ViewController* controller, PresentationStyle style
     controller->loadViewIfNeeded();
     if (WindowShell* windowShell = shell())
         windowShell->didPresent(controller);
-    controller->viewWillAppear();
-    controller->viewDidAppear();
+    controller->willAppearWithChildren();
+    controller->didAppearWithChildren();
     if (completion)
         completion();
 }
@@ -175,8 +175,10 @@ void ViewController::dismiss(const std::function<void()>& completion)
     for (ViewController* c = target; c; c = c->m_presented)
         leaving.prepend(c);
     WindowShell* windowShell = shell();
+    for (ViewController* c : leaving)
+        c->m_leaving = true;
     for (ViewController* c : leaving) {
-        c->viewWillDisappear();
+        c->willDisappearWithChildren();
         if (windowShell)
             windowShell->didDismiss(c);
         c->m_presenting = nullptr;
@@ -186,4 +188,50 @@ void ViewController::dismiss(const std::function<void()>& completion)
     presenter->m_presented = nullptr;
     if (completion)
         completion();
+}
+
+void ViewController::leave()
+{
+    if (presentedAncestor()) {
+        dismiss();
+        return;
+    }
+    ViewController* page = this;
+    while (page->m_container && !qobject_cast<NavigationController*>(page->m_container.data()))
+        page = page->m_container;
+    auto* navigation = qobject_cast<NavigationController*>(page->m_container.data());
+    if (!navigation)
+        return;
+    const QList<ViewController*> stack = navigation->viewControllers();
+    const qsizetype index = stack.indexOf(page);
+    if (index > 0)
+        navigation->popToViewController(stack[index - 1]);
+}
+
+bool ViewController::isLeaving() const
+{
+    for (const ViewController* c = this; c; c = c->m_container)
+        if (c->m_leaving)
+            return true;
+    return false;
+}
+
+void ViewController::willAppearWithChildren()
+{
+    for (ViewController* c = this; c; c = c->visibleChild()) {
+        c->loadViewIfNeeded();
+        c->viewWillAppear();
+    }
+}
+
+void ViewController::didAppearWithChildren()
+{
+    for (ViewController* c = this; c; c = c->visibleChild())
+        c->viewDidAppear();
+}
+
+void ViewController::willDisappearWithChildren()
+{
+    for (ViewController* c = this; c; c = c->visibleChild())
+        c->viewWillDisappear();
 }

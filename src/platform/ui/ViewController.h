@@ -71,8 +71,12 @@ public:
     QString storyboardName() const { return m_storyboard; }
     QString identifier() const { return m_identifier; }
     void setStoryboardIdentity(const QString& storyboard, const QString& identifier);
+    // Set by the storyboard registry when the controller did not name its view itself.
+    void setViewSource(const QUrl& source) { m_viewSource = source; }
 
     NavigationController* navigationController() const;
+    // The navigation or tab bar holding this screen, if any.
+    ViewController* parentViewController() const { return m_container; }
     TabBarController* tabBarController() const;
     // The screen this one, or the navigation or tab bar holding it, was presented from.
     ViewController* presentingViewController() const;
@@ -89,6 +93,10 @@ public:
     // belongs to (itself, or the navigation or tab bar it sits in).
     Q_INVOKABLE void dismiss() { dismiss({}); }
     void dismiss(const std::function<void()>& completion);
+    // Takes this screen off the window, with whatever holds it: a presentation is dismissed;
+    // a page of a navigation stack (itself, or the tab bar it sits in) is popped with
+    // everything above it. The root of the window stays.
+    void leave();
 
     // Called by the shell as the screen comes and goes.
     virtual void viewDidLoad() {}
@@ -96,6 +104,9 @@ public:
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
     bool isViewLoaded() const { return m_viewLoaded; }
+    // True while this screen, or the navigation or tab bar holding it, is being dismissed or
+    // popped: it is leaving, not merely covered.
+    bool isLeaving() const;
     Q_INVOKABLE void loadViewIfNeeded();
 
 signals:
@@ -104,8 +115,16 @@ signals:
     void tabChanged();
     void toolbarItemsChanged();
 
+protected:
+    // The screen inside this one that is on show (a stack's top, the selected tab).
+    virtual ViewController* visibleChild() const { return nullptr; }
+
 private:
     ViewController* presentedAncestor() const;
+    // The lifecycle calls for this screen and the screens shown inside it.
+    void willAppearWithChildren();
+    void didAppearWithChildren();
+    void willDisappearWithChildren();
 
     friend class NavigationController;
     friend class TabBarController;
@@ -122,4 +141,5 @@ private:
     QList<QObject*> m_rightItems;
     int m_presentationStyle = automatic;
     bool m_viewLoaded = false;
+    bool m_leaving = false;
 };

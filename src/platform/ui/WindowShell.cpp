@@ -19,14 +19,16 @@ void WindowShell::setRootViewController(ViewController* controller, bool crossDi
     if (controller) {
         controller->setParent(this);
         controller->m_shell = this;
-        controller->loadViewIfNeeded();
-        controller->viewWillAppear();
+        controller->willAppearWithChildren();
     }
     emit rootChanged();
     if (controller)
-        controller->viewDidAppear();
-    if (old && old != controller)
+        controller->didAppearWithChildren();
+    if (old && old != controller) {
+        old->m_leaving = true;
+        old->willDisappearWithChildren();
         old->deleteLater();
+    }
 }
 
 QList<QObject*> WindowShell::presentedObjects() const

@@ -16,15 +16,6 @@ HabitCell::HabitCell(QObject* parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &HabitCell::refreshCounters);
 }
 
-void HabitCell::setHabitId(const QString& id)
-{
-    const QUuid uuid = QUuid::fromString(id);
-    if (uuid == m_id && m_habit)
-        return;
-    m_id = uuid;
-    setup(Habit::getHabit(uuid));
-}
-
 void HabitCell::setup(Habit* habit)
 {
     m_timer.stop();

@@ -13,7 +13,8 @@ class Habit;
 class HabitCell : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString habitId READ habitId WRITE setHabitId NOTIFY habitChanged)
+    QML_UNCREATABLE("Handed out by the habit list's rows")
+    Q_PROPERTY(QString habitId READ habitId NOTIFY habitChanged)
     Q_PROPERTY(QString title READ title NOTIFY habitChanged)
     Q_PROPERTY(QString iconName READ iconName NOTIFY habitChanged)
     Q_PROPERTY(QColor color READ color NOTIFY habitChanged)
@@ -27,7 +28,6 @@ public:
     explicit HabitCell(QObject* parent = nullptr);
 
     QString habitId() const { return m_id.toString(QUuid::WithoutBraces); }
-    void setHabitId(const QString& id);
     void setup(Habit* habit);
     void refreshCounters();
     bool isTicking() const { return m_timer.isActive(); }

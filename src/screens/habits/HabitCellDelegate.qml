@@ -10,7 +10,7 @@ import Brevant.Shell
 Item {
     id: card
 
-    required property string objectId
+    required property HabitCell cell
     required property int index
     property bool pulse: false
     signal tapped()
@@ -18,11 +18,6 @@ Item {
 
     width: ListView.view ? ListView.view.width : 0
     implicitHeight: 148
-
-    HabitCell {
-        id: cell
-        habitId: card.objectId
-    }
 
     KTShadowCard {
         id: background
@@ -51,30 +46,30 @@ Item {
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     radius: 18
-                    color: Qt.rgba(cell.color.r, cell.color.g, cell.color.b, 0.15)
+                    color: Qt.rgba(card.cell.color.r, card.cell.color.g, card.cell.color.b, 0.15)
                     KTIcon {
                         anchors.centerIn: parent
-                        name: cell.iconName
-                        color: cell.color
+                        name: card.cell.iconName
+                        color: card.cell.color
                         size: 22
                     }
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: cell.title
+                    text: card.cell.title
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
                 Label {
-                    text: cell.counterTypeText
+                    text: card.cell.counterTypeText
                     font.pixelSize: 12
                     opacity: 0.6
                 }
             }
             Label {
                 objectName: "counterLabel"
-                text: cell.counterText
+                text: card.cell.counterText
                 font.family: AppFonts.counterFamily
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
@@ -82,22 +77,22 @@ Item {
             RowLayout {
                 Label {
                     Layout.fillWidth: true
-                    text: cell.currentGoalText
+                    text: card.cell.currentGoalText
                     font.pixelSize: 13
                     opacity: 0.7
                     elide: Text.ElideRight
                 }
                 Label {
-                    text: cell.percentText
+                    text: card.cell.percentText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: cell.color
+                    color: card.cell.color
                 }
             }
             ProgressBar {
                 Layout.fillWidth: true
-                value: Math.min(cell.progress, 1)
-                Material.accent: cell.color
+                value: Math.min(card.cell.progress, 1)
+                Material.accent: card.cell.color
                 background: Rectangle {
                     implicitHeight: 8
                     radius: 4
@@ -106,10 +101,10 @@ Item {
                 contentItem: Item {
                     implicitHeight: 8
                     Rectangle {
-                        width: parent.width * Math.min(cell.progress, 1)
+                        width: parent.width * Math.min(card.cell.progress, 1)
                         height: parent.height
                         radius: 4
-                        color: cell.color
+                        color: card.cell.color
                     }
                 }
             }

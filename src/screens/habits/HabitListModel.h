@@ -4,7 +4,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-// The habits of the list, newest first, following the store; each row gives its habit's id.
+// The habits of the list, newest first, following the store; each row hands its card's
+// view model (a HabitCell) to the view.
 class HabitListModel : public ResultsListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -15,7 +15,7 @@ Page {
         id: list
         objectName: "habitList"
         anchors.fill: parent
-        model: page.controller.habits
+        model: page.controller.model
         boundsBehavior: Flickable.DragOverBounds
         topMargin: 4
         bottomMargin: 16
@@ -23,7 +23,7 @@ Page {
         // Closing the card folds it away with a spring.
         header: Item {
             width: list.width
-            height: page.controller.isQuoteOfTheDayVisible ? quoteCard.implicitHeight : 0
+            height: page.controller.quoteCard.visible ? quoteCard.implicitHeight : 0
             clip: true
             Behavior on height { SpringAnimation { spring: 3.5; damping: 0.5; epsilon: 0.5 } }
 
@@ -31,24 +31,24 @@ Page {
                 id: quoteCard
                 width: parent.width
                 height: implicitHeight
-                quote: page.controller.quoteText
-                author: page.controller.quoteAuthor
-                onCloseRequested: page.controller.quoteCloseButtonPressed()
+                quote: page.controller.quoteCard.text
+                author: page.controller.quoteCard.author
+                onCloseRequested: page.controller.quoteCard.close()
             }
         }
 
         footer: Loader {
             width: list.width
-            active: page.controller.isRaterCardVisible && !page.controller.empty
+            active: page.controller.raterCard.visible && !page.controller.empty
             sourceComponent: RaterCardView {
-                habitIcon: page.controller.raterIcon
-                habitColor: page.controller.raterColor
-                moneyText: page.controller.raterMoneyText
-                timeText: page.controller.raterTimeText
-                secondAttempt: page.controller.raterSecondAttempt
-                onRate: page.controller.onRate()
-                onLater: page.controller.onLater()
-                onDismissForever: page.controller.onDismissForever()
+                habitIcon: page.controller.raterCard.habitIcon
+                habitColor: page.controller.raterCard.habitColor
+                moneyText: page.controller.raterCard.moneyText
+                timeText: page.controller.raterCard.timeText
+                secondAttempt: page.controller.raterCard.secondAttempt
+                onRate: page.controller.raterCard.onRate()
+                onLater: page.controller.raterCard.onLater()
+                onDismissForever: page.controller.raterCard.onDismissForever()
             }
         }
 

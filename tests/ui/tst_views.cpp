@@ -1,0 +1,95 @@
+#include "CoreDataStack.h"
+#include "HabitViewController.h"
+#include "IconProvider.h"
+#include "Localization.h"
+#include "QmlModules.h"
+#include "ScreenHarness.h"
+#include "StoreFixture.h"
+#include "StoryboardRegistry.h"
+#include "Storyboards.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+QStringList warnings;
+QtMessageHandler previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
+// Every screen the storyboard tables register: its view loads offscreen, with a habit where
+// it shows one, and lays out from the narrowest to the widest window without a QML warning.
+class TestViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> engine;
+
+private slots:
+    void initTestCase()
+    {
+        QmlModules::import();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        previous = qInstallMessageHandler(collect);
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<QString>("storyboard");
+        QTest::addColumn<QString>("identifier");
+        StoryboardRegistry registry;
+        Storyboards::registerAll(registry);
+        for (const auto& [storyboard, identifier] : registry.screens())
+            QTest::newRow(qPrintable(storyboard + QLatin1Char('/') + identifier)) << storyboard << identifier;
+    }
+
+    void views()
+    {
+        QFETCH(QString, storyboard);
+        QFETCH(QString, identifier);
+        ScreenHarness harness;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Habit* habit = StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Sugar"), 1);
+        CoreDataStack::shared().saveContext();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
+        warnings.clear();
+
+        ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
+        harness.shell().setRootViewController(screen);
+        HabitViewController::passHabitId(screen, habit->id());
+        QVERIFY2(!screen->viewSource().isEmpty(), "the screen has no view");
+
+        QQuickWindow window;
+        window.resize(390, 844);
+        QQmlComponent component(engine.get(), screen->viewSource());
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(screen)}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        QVERIFY(item);
+        item->setParentItem(window.contentItem());
+        for (const QSize size : {QSize(280, 560), QSize(1024, 768), QSize(390, 844)}) {
+            window.resize(size);
+            item->setSize(size);
+            ScreenHarness::settle();
+        }
+        view.reset();
+        engine.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestViews)
+#include "tst_views.moc"
