@@ -13,6 +13,9 @@
 #include <QTimer>
 
 namespace {
+// However slow the desktop or systemd, the delivery run ends after this long.
+constexpr int deliveryRunLimitMs = 30000;
+
 // Started by a systemd user timer while the app is closed: shows what is due, sets the next
 // wake-up and quits. A running app delivers by itself.
 int deliverNotifications(int argc, char* argv[])
@@ -22,8 +25,15 @@ int deliverNotifications(int argc, char* argv[])
     if (SingleInstance::isRunning())
         return 0;
     UserNotificationCenter& center = UserNotificationCenter::current();
+    center.setSystemWakeEnabled(true);
+    QObject::connect(&center, &UserNotificationCenter::deliveryFinished, &app, [&center] {
+        center.rearmSystemWake();
+        center.whenIdle([] { QCoreApplication::quit(); });
+    });
     center.deliverDueNotifications(false, false);
-    center.rearmSystemWake();
+    QTimer::singleShot(deliveryRunLimitMs, &app, &QCoreApplication::quit);
+    app.exec();
+    UserNotificationCenter::shutdown();
     return 0;
 }
 } // namespace
@@ -114,5 +124,10 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(window && window->grabWindow().save(screenshotFile) ? 0 : 1);
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    // Writes what is left and sets the wake-up for the closed app; nothing reaches the
+    // center after that.
+    QObject::disconnect(&app, &QGuiApplication::applicationStateChanged, nullptr, nullptr);
+    UserNotificationCenter::shutdown();
+    return code;
 }

@@ -1,11 +1,24 @@
 #pragma once
 
-struct NotificationRequest;
+#include "NotificationRequest.h"
 
-// Shows a notification through the desktop's notification service (freedesktop
-// Notifications over the session D-Bus).
-class DesktopNotifier {
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+// Shows notifications through the desktop's notification service (freedesktop Notifications
+// on the session D-Bus) without waiting for the service: a call that reached the bus counts
+// as shown, however late the service answers. Used off the window's thread.
+class DesktopNotifier : public QObject {
+    Q_OBJECT
 public:
-    // False when there is no session bus or no notification service answered.
-    static bool show(const NotificationRequest& request);
+    using QObject::QObject;
+
+    // True when there is a session bus to send to (the first call connects to it).
+    static bool busAvailable();
+    // Sends one call per request; once the bus has routed them all, `done` gets back those
+    // nobody could take (no bus, no notification service).
+    void show(const QList<NotificationRequest>& requests,
+              const std::function<void(const QList<NotificationRequest>& notShown)>& done);
 };

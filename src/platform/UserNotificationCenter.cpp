@@ -1,53 +1,26 @@
 #include "UserNotificationCenter.h"
 
-#include "AppGroup.h"
 #include "Clock.h"
-#include "DamagedFile.h"
-#include "DesktopNotifier.h"
+#include "NotificationOutcome.h"
+#include "NotificationStateFile.h"
+#include "NotificationWorker.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLockFile>
-#include <QMetaEnum>
-#include <QProcess>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 std::unique_ptr<UserNotificationCenter> instance;
 
-// Guards the state file against the app and a delivery run writing at once.
-class StateLock {
-public:
-    StateLock() : m_lock(AppGroup::containerFile(QStringLiteral("notifications.lock")))
-    {
-        m_lock.setStaleLockTime(10000);
-        m_lock.lock();
-    }
-
-private:
-    QLockFile m_lock;
-};
-
-QString statusName(UserNotificationCenter::AuthorizationStatus status)
-{
-    return QString::fromLatin1(
-        QMetaEnum::fromType<UserNotificationCenter::AuthorizationStatus>().valueToKey(int(status)));
-}
+// At quit, the wait for a write, a desktop call or a timer change still in flight.
+constexpr int shutdownWaitMs = 5000;
+// A delivery that could not write its change is tried again after this long, not at once.
+constexpr int retryMs = 60000;
+// Timers run at most a day ahead; the next one looks again.
+constexpr qint64 longestWaitMs = 86400000;
 } // namespace
-
-struct UserNotificationCenter::State {
-    AuthorizationStatus authorization = AuthorizationStatus::notDetermined;
-    QList<NotificationRequest> pending;
-    QString wakeUnit;
-    // The file held something that could not be read; it is kept before a rewrite.
-    bool damaged = false;
-};
 
 UserNotificationCenter& UserNotificationCenter::current()
 {
@@ -56,272 +29,273 @@ UserNotificationCenter& UserNotificationCenter::current()
     return *instance;
 }
 
-void UserNotificationCenter::resetForTesting()
+void UserNotificationCenter::shutdown()
 {
     instance.reset();
 }
 
 UserNotificationCenter::UserNotificationCenter()
+    : m_thread(new QThread), m_worker(new NotificationWorker)
 {
+    m_thread->setObjectName(QStringLiteral("notifications"));
+    m_worker->moveToThread(m_thread);
+    connect(m_worker, &NotificationWorker::finished, this, &UserNotificationCenter::apply);
+    m_thread->start();
+
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        deliverDueNotifications(true, m_active);
-        armInProcessTimer();
-    });
+    // A coarse timer may fire a little early; a goal's notification is never early.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { deliverDueNotifications(true, m_active); });
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(0);
+    connect(&m_flushTimer, &QTimer::timeout, this, &UserNotificationCenter::flush);
+
+    // The first read runs on the worker while the window is being built.
+    const quint64 ticket = ++m_ticket;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, ticket] { worker->commit(ticket, {}); },
+        Qt::QueuedConnection);
+}
+
+UserNotificationCenter::~UserNotificationCenter()
+{
+    flush();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker] {
+            worker->drain(shutdownWaitMs);
+            delete worker;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
 }
 
 QString UserNotificationCenter::stateFilePath()
 {
-    return AppGroup::containerFile(QStringLiteral("notifications.json"));
+    return NotificationStateFile::path();
 }
 
-UserNotificationCenter::State UserNotificationCenter::load() const
+void UserNotificationCenter::whenLoaded(const std::function<void()>& then)
 {
-    State state;
-    QFile file(stateFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return state;
-    QJsonParseError parsed;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
-    // What cannot be read is left out, and the file is copied aside before it is rewritten.
-    state.damaged = file.size() > 0 && (parsed.error != QJsonParseError::NoError || !document.isObject());
-    const QJsonObject json = document.object();
-    const auto typed = [&](const QString& key, QJsonValue::Type type) {
-        const QJsonValue value = json.value(key);
-        if (value.isUndefined())
-            return QJsonValue();
-        if (value.type() != type)
-            state.damaged = true;
-        return value.type() == type ? value : QJsonValue();
-    };
-    const auto statuses = QMetaEnum::fromType<AuthorizationStatus>();
-    const QJsonValue authorization = typed(QStringLiteral("authorization"), QJsonValue::String);
-    bool known = false;
-    const int status = statuses.keyToValue(authorization.toString().toLatin1().constData(), &known);
-    if (known)
-        state.authorization = AuthorizationStatus(status);
-    else if (!authorization.isNull())
-        state.damaged = true;
-    for (const QJsonValue& value : typed(QStringLiteral("pending"), QJsonValue::Array).toArray()) {
-        const QJsonObject request = value.toObject();
-        if (!value.isObject() || !request.value(QStringLiteral("identifier")).isString() ||
-            !request.value(QStringLiteral("fireDate")).isDouble()) {
-            state.damaged = true;
-            continue;
-        }
-        state.pending << NotificationRequest::fromJson(request);
-    }
-    state.wakeUnit = typed(QStringLiteral("wakeUnit"), QJsonValue::String).toString();
-    return state;
-}
-
-bool UserNotificationCenter::save(const State& state) const
-{
-    QJsonArray pending;
-    for (const NotificationRequest& request : state.pending)
-        pending.append(request.toJson());
-    const QJsonObject json{{QStringLiteral("authorization"), statusName(state.authorization)},
-                           {QStringLiteral("pending"), pending},
-                           {QStringLiteral("wakeUnit"), state.wakeUnit}};
-    if (state.damaged && DamagedFile::keepCopy(stateFilePath(), QStringLiteral("unreadable entries"))
-                             .isEmpty())
-        return false;
-    AppGroup::ensurePrivateFile(stateFilePath());
-    QSaveFile file(stateFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    return file.commit();
+    if (m_loaded)
+        QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+    else
+        m_waitingForLoad << then;
 }
 
 void UserNotificationCenter::getNotificationSettings(
     const std::function<void(AuthorizationStatus)>& answer)
 {
-    const AuthorizationStatus status = authorizationStatus();
-    QMetaObject::invokeMethod(this, [answer, status] { answer(status); }, Qt::QueuedConnection);
+    whenLoaded([this, answer] { answer(m_authorization); });
 }
 
 void UserNotificationCenter::requestAuthorization(
     const std::function<void(bool, std::optional<Error>)>& answer)
 {
-    // The desktop asks nothing more; only a user who said no stays at no.
-    if (authorizationStatus() != AuthorizationStatus::denied)
-        setAuthorizationStatus(AuthorizationStatus::authorized);
-    const bool granted = authorizationStatus() == AuthorizationStatus::authorized;
-    QMetaObject::invokeMethod(this, [answer, granted] { answer(granted, std::nullopt); },
-                              Qt::QueuedConnection);
+    whenLoaded([this, answer] {
+        // The desktop asks nothing more; only a user who said no stays at no.
+        if (m_authorization != AuthorizationStatus::denied)
+            setAuthorizationStatus(AuthorizationStatus::authorized);
+        answer(m_authorization == AuthorizationStatus::authorized, std::nullopt);
+    });
 }
 
 UserNotificationCenter::AuthorizationStatus UserNotificationCenter::authorizationStatus() const
 {
-    StateLock lock;
-    return load().authorization;
+    if (m_loaded || m_authorizationChanged)
+        return m_authorization;
+    AuthorizationStatus status = AuthorizationStatus::notDetermined;
+    QMetaObject::invokeMethod(
+        m_worker, [&status] { status = NotificationStateFile::read().authorization; },
+        Qt::BlockingQueuedConnection);
+    return status;
 }
 
 void UserNotificationCenter::setAuthorizationStatus(AuthorizationStatus status)
 {
-    StateLock lock;
-    State state = load();
-    state.authorization = status;
-    save(state);
+    m_authorization = status;
+    m_authorizationChanged = true;
+    change([status](NotificationState& state) {
+        if (state.authorization == status)
+            return false;
+        state.authorization = status;
+        return true;
+    });
 }
 
 void UserNotificationCenter::add(const NotificationRequest& request,
                                  const std::function<void(std::optional<Error>)>& completion)
 {
-    bool saved = false;
-    {
-        StateLock lock;
-        State state = load();
-        state.pending.removeIf([&](const NotificationRequest& r) {
-            return r.identifier == request.identifier;
-        });
-        state.pending << request;
-        saved = save(state);
+    Completion written;
+    if (completion) {
+        written = [completion, identifier = request.identifier](bool saved) {
+            std::optional<Error> error;
+            if (!saved) {
+                error = Error{QStringLiteral("UserNotifications"), 1,
+                              QStringLiteral("The notification could not be stored"),
+                              {{QStringLiteral("identifier"), identifier}}};
+            }
+            completion(error);
+        };
     }
-    changed();
-    if (!completion)
-        return;
-    std::optional<Error> error;
-    if (!saved) {
-        error = Error{QStringLiteral("UserNotifications"), 1,
-                      QStringLiteral("The notification could not be stored"),
-                      {{QStringLiteral("identifier"), request.identifier}}};
-    }
-    QMetaObject::invokeMethod(this, [completion, error] { completion(error); },
-                              Qt::QueuedConnection);
+    change(
+        [request](NotificationState& state) {
+            state.add(request);
+            return true;
+        },
+        written);
 }
 
 void UserNotificationCenter::removePendingNotificationRequests(const QStringList& identifiers)
 {
-    {
-        StateLock lock;
-        State state = load();
-        const qsizetype removed = state.pending.removeIf([&](const NotificationRequest& r) {
-            return identifiers.contains(r.identifier);
-        });
-        if (removed == 0)
-            return;
-        save(state);
-    }
-    changed();
+    change([identifiers](NotificationState& state) { return state.remove(identifiers) > 0; });
 }
 
-QList<NotificationRequest> UserNotificationCenter::pendingNotificationRequests() const
+void UserNotificationCenter::change(const Change& edit, const Completion& completion)
 {
-    StateLock lock;
-    return load().pending;
+    m_changes << edit;
+    if (completion)
+        m_completions << completion;
+    // Everything changed in this turn of the event loop is written at once.
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
 }
 
-int UserNotificationCenter::deliverDueNotifications(bool appRunning, bool foreground)
+void UserNotificationCenter::flush()
 {
-    QList<std::pair<NotificationRequest, bool>> shown;
-    {
-        StateLock lock;
-        State state = load();
-        const QDateTime now = Clock::now();
-        QList<NotificationRequest> kept;
-        for (const NotificationRequest& request : std::as_const(state.pending)) {
-            if (request.fireDate > now) {
-                kept << request;
-                continue;
-            }
-            bool inApp = true;
-            if (!(appRunning && foreground)) {
-                if (DesktopNotifier::show(request)) {
-                    inApp = false;
-                } else if (!appRunning) {
-                    // No desktop to show it on: the app shows it when it next starts.
-                    kept << request;
-                    continue;
-                }
-            }
-            shown.append({request, inApp});
-        }
-        if (shown.isEmpty())
-            return 0;
-        state.pending = kept;
-        save(state);
+    m_flushTimer.stop();
+    if (m_changes.isEmpty())
+        return;
+    const quint64 ticket = ++m_ticket;
+    if (!m_completions.isEmpty())
+        m_waitingForWrite.insert(ticket, std::exchange(m_completions, {}));
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, ticket, changes = std::exchange(m_changes, {})] {
+            worker->commit(ticket, changes);
+        },
+        Qt::QueuedConnection);
+}
+
+QList<NotificationRequest> UserNotificationCenter::pendingNotificationRequests()
+{
+    flush();
+    QList<NotificationRequest> pending;
+    QMetaObject::invokeMethod(
+        m_worker, [&pending] { pending = NotificationStateFile::read().pending; },
+        Qt::BlockingQueuedConnection);
+    return pending;
+}
+
+void UserNotificationCenter::sync()
+{
+    flush();
+    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void UserNotificationCenter::deliverDueNotifications(bool appRunning, bool foreground)
+{
+    flush();
+    ++m_deliveries;
+    const quint64 ticket = ++m_ticket;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, ticket, now = Clock::now(), appRunning, foreground] {
+            worker->deliver(ticket, now, appRunning, foreground);
+        },
+        Qt::QueuedConnection);
+}
+
+void UserNotificationCenter::apply(const NotificationOutcome& outcome)
+{
+    m_pending = outcome.state.pending;
+    if (!m_loaded) {
+        m_loaded = true;
+        if (!m_authorizationChanged)
+            m_authorization = outcome.state.authorization;
+        for (const auto& then : std::exchange(m_waitingForLoad, {}))
+            then();
     }
-    for (const auto& [request, inApp] : std::as_const(shown)) {
-        if (inApp)
+    for (const Completion& completion : m_waitingForWrite.take(outcome.ticket))
+        completion(outcome.saved);
+    if (outcome.delivery) {
+        --m_deliveries;
+        m_waitingForWindow = outcome.desktopMissing;
+        m_deliveryStuck = !outcome.saved;
+        for (const NotificationRequest& request : outcome.presentInApp) {
             emit willPresentNotification(request);
-        emit delivered(request, inApp);
+            emit delivered(request, true);
+        }
+        for (const NotificationRequest& request : outcome.shownOnDesktop)
+            emit delivered(request, false);
+        emit deliveryFinished(int(outcome.presentInApp.size() + outcome.shownOnDesktop.size()));
     }
-    changed();
-    return int(shown.size());
+    armInProcessTimer();
 }
 
 void UserNotificationCenter::start()
 {
     m_started = true;
     deliverDueNotifications(true, m_active);
-    armInProcessTimer();
+    // Set once per launch, after the burst of scheduling: a new session has lost the timer.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->requestRearm(); }, Qt::QueuedConnection);
 }
 
 void UserNotificationCenter::setApplicationActive(bool active)
 {
     m_active = active;
+    // Requests held for the window are shown once it is in front.
+    armInProcessTimer();
 }
 
-void UserNotificationCenter::changed()
+void UserNotificationCenter::setSystemWakeEnabled(bool enabled)
 {
-    if (m_started)
-        armInProcessTimer();
-    if (m_systemWake && !m_wakePending) {
-        // One re-arm per burst of changes (a launch schedules every habit at once).
-        m_wakePending = true;
-        QMetaObject::invokeMethod(this, &UserNotificationCenter::rearmSystemWake,
-                                  Qt::QueuedConnection);
-    }
-}
-
-void UserNotificationCenter::armInProcessTimer()
-{
-    const QList<NotificationRequest> pending = pendingNotificationRequests();
-    if (pending.isEmpty()) {
-        m_timer.stop();
-        return;
-    }
-    const auto earliest = std::min_element(pending.cbegin(), pending.cend(), [](auto& a, auto& b) {
-        return a.fireDate < b.fireDate;
-    });
-    // Timers run at most a day ahead; the next one looks again.
-    const qint64 wait = std::clamp<qint64>(Clock::now().msecsTo(earliest->fireDate), 0, 86400000);
-    m_timer.start(int(wait));
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, enabled] { worker->setSystemWakeEnabled(enabled); },
+        Qt::QueuedConnection);
 }
 
 void UserNotificationCenter::rearmSystemWake()
 {
-    m_wakePending = false;
-    const QString systemdRun = QStandardPaths::findExecutable(QStringLiteral("systemd-run"));
-    if (systemdRun.isEmpty())
+    flush();
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->rearmSystemWake(); }, Qt::QueuedConnection);
+}
+
+void UserNotificationCenter::whenIdle(const std::function<void()>& done)
+{
+    flush();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, worker = m_worker, done] {
+            worker->whenIdle([this, done] { QMetaObject::invokeMethod(this, done, Qt::QueuedConnection); });
+        },
+        Qt::QueuedConnection);
+}
+
+void UserNotificationCenter::armInProcessTimer()
+{
+    // A delivery in flight re-arms when it ends.
+    if (!m_started || m_deliveries > 0)
         return;
-    StateLock lock;
-    State state = load();
-    if (!state.wakeUnit.isEmpty())
-        QProcess::execute(QStringLiteral("systemctl"),
-                          {QStringLiteral("--user"), QStringLiteral("stop"),
-                           state.wakeUnit + QStringLiteral(".timer")});
-    state.wakeUnit.clear();
-    if (!state.pending.isEmpty()) {
-        QDateTime earliest = state.pending.constFirst().fireDate;
-        for (const NotificationRequest& request : std::as_const(state.pending))
-            earliest = std::min(earliest, request.fireDate);
-        const qint64 seconds = std::max<qint64>(1, Clock::now().secsTo(earliest) + 1);
-        const QString unit = QStringLiteral("brevant-notify-%1").arg(Clock::now().toMSecsSinceEpoch());
-        QStringList arguments{QStringLiteral("--user"), QStringLiteral("--collect"),
-                              QStringLiteral("--quiet"), QStringLiteral("--unit=") + unit,
-                              QStringLiteral("--on-active=%1s").arg(seconds),
-                              QStringLiteral("--timer-property=AccuracySec=1s")};
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            if (qEnvironmentVariableIsSet(name))
-                arguments << QStringLiteral("--setenv=%1=%2")
-                                 .arg(QLatin1String(name), qEnvironmentVariable(name));
-        arguments << QCoreApplication::applicationFilePath()
-                  << QStringLiteral("--deliver-notifications");
-        if (QProcess::execute(systemdRun, arguments) == 0)
-            state.wakeUnit = unit;
+    const QDateTime now = Clock::now();
+    std::optional<QDateTime> next;
+    for (const NotificationRequest& request : std::as_const(m_pending)) {
+        // Due requests that found nowhere to be shown wait for the window to come to the front.
+        if (m_waitingForWindow && !m_active && request.fireDate <= now)
+            continue;
+        if (!next || request.fireDate < *next)
+            next = request.fireDate;
     }
-    save(state);
+    if (!next) {
+        m_timer.stop();
+        return;
+    }
+    qint64 wait = std::clamp<qint64>(now.msecsTo(*next), 0, longestWaitMs);
+    if (m_deliveryStuck)
+        wait = std::max<qint64>(wait, retryMs);
+    m_timer.start(int(wait));
 }

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "NotificationRequest.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -10,11 +11,19 @@
 #include <functional>
 #include <optional>
 
+class NotificationWorker;
+class QThread;
+struct NotificationOutcome;
+struct NotificationState;
+
 // Local notifications: the user's permission, the pending requests and their delivery.
 // Both live in the shared container, so requests survive a restart and a small delivery run
 // of the app (started by a systemd user timer) can show them while the app is closed.
-// A request is taken out of the pending list before it is shown, so it is never shown twice;
-// one that cannot be shown anywhere stays pending until the app next starts.
+// A request is taken out of the pending list, and that written, before it is shown, so it is
+// never shown twice; one that cannot be shown anywhere stays pending, in a running app until
+// its window is in front, else until the app next starts.
+// Changes are kept here and written in one go per burst by a worker thread; the window's
+// thread never touches the file, the bus or systemd.
 class UserNotificationCenter : public QObject {
     Q_OBJECT
 public:
@@ -22,31 +31,41 @@ public:
     Q_ENUM(AuthorizationStatus)
 
     static UserNotificationCenter& current();
-    static void resetForTesting();
+    // Writes what is left, waits (bounded) for the work in flight and ends the worker.
+    static void shutdown();
+    static void resetForTesting() { shutdown(); }
+    ~UserNotificationCenter() override;
 
     // Both answer later, on the event loop, as a notification service does.
     void getNotificationSettings(const std::function<void(AuthorizationStatus)>& answer);
     void requestAuthorization(const std::function<void(bool granted, std::optional<Error>)>& answer);
+    // Waits for the file once, if it was not read yet.
     AuthorizationStatus authorizationStatus() const;
     void setAuthorizationStatus(AuthorizationStatus status);
 
-    // Adds or replaces (same identifier) a request.
+    // Adds or replaces (same identifier) a request; `completion` hears once it is written.
     void add(const NotificationRequest& request,
              const std::function<void(std::optional<Error>)>& completion = {});
     void removePendingNotificationRequests(const QStringList& identifiers);
-    QList<NotificationRequest> pendingNotificationRequests() const;
+    // The requests as the file holds them once every change so far is written. Waits for
+    // the worker: for tests and diagnostics, not for the window's thread.
+    QList<NotificationRequest> pendingNotificationRequests();
+    // Waits until every change so far is written.
+    void sync();
 
     // Shows every request that is due. With the app running, `foreground` decides between the
-    // in-app banner (willPresentNotification) and the desktop; without it (the delivery run),
-    // what the desktop cannot show stays pending.
-    int deliverDueNotifications(bool appRunning, bool foreground);
+    // in-app banner (willPresentNotification) and the desktop; what the desktop cannot show
+    // stays pending. Ends with deliveryFinished.
+    void deliverDueNotifications(bool appRunning, bool foreground);
     // Starts in-process delivery for a running app: due requests now, later ones on time.
     void start();
     void setApplicationActive(bool active);
     // Lets a systemd user timer start the delivery run while the app is closed (off in tests).
-    void setSystemWakeEnabled(bool enabled) { m_systemWake = enabled; }
+    void setSystemWakeEnabled(bool enabled);
     // Sets the systemd user timer to the earliest pending request (or removes it).
     void rearmSystemWake();
+    // Calls `done` once nothing is written, sent or set any more.
+    void whenIdle(const std::function<void()>& done);
 
     static QString stateFilePath();
 
@@ -55,18 +74,36 @@ signals:
     void willPresentNotification(const NotificationRequest& request);
     // Every delivery, for diagnostics and tests.
     void delivered(const NotificationRequest& request, bool inApp);
+    void deliveryFinished(int shown);
 
 private:
+    using Change = std::function<bool(NotificationState&)>;
+    // Hears whether the change it came with was written.
+    using Completion = std::function<void(bool saved)>;
+
     UserNotificationCenter();
-    struct State;
-    State load() const;
-    bool save(const State& state) const;
-    void changed();
+    void change(const Change& edit, const Completion& completion = {});
+    void flush();
+    void apply(const NotificationOutcome& outcome);
+    void whenLoaded(const std::function<void()>& then);
     void armInProcessTimer();
 
+    QThread* m_thread;
+    NotificationWorker* m_worker;
     QTimer m_timer;
+    QTimer m_flushTimer;
+    quint64 m_ticket = 0;
+    int m_deliveries = 0;
+    QList<Change> m_changes;
+    QList<Completion> m_completions;
+    QHash<quint64, QList<Completion>> m_waitingForWrite;
+    QList<std::function<void()>> m_waitingForLoad;
+    bool m_loaded = false;
+    bool m_authorizationChanged = false;
+    AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
+    QList<NotificationRequest> m_pending;
     bool m_started = false;
     bool m_active = false;
-    bool m_systemWake = false;
-    bool m_wakePending = false;
+    bool m_waitingForWindow = false;
+    bool m_deliveryStuck = false;
 };

@@ -9,6 +9,7 @@
 #include "HabitTemplate.h"
 #include "HabitTiming.h"
 #include "Localization.h"
+#include "NotificationStateFile.h"
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
 
@@ -32,6 +33,16 @@ QList<double> pendingDays()
     std::sort(days.begin(), days.end());
     return days;
 }
+
+// Runs one delivery to its end; the number shown.
+int deliver(bool appRunning, bool foreground)
+{
+    QSignalSpy finished(&center(), &UserNotificationCenter::deliveryFinished);
+    center().deliverDueNotifications(appRunning, foreground);
+    if (!finished.wait(10000))
+        return -1;
+    return finished.constFirst().constFirst().toInt();
+}
 } // namespace
 
 class TestGoalNotifications : public QObject {
@@ -45,10 +56,21 @@ class TestGoalNotifications : public QObject {
         t.lastUsedDate = now.addSecs(qint64(-daysAgo * day));
         return HabitCreation::create(&t);
     }
-    // Lets the queued settings answer and scheduling run.
-    static void settle() { QTest::qWait(20); }
+    // Lets the center read its file, the queued settings answer and scheduling run.
+    static void settle()
+    {
+        center().sync();
+        QTest::qWait(20);
+    }
 
 private slots:
+    void initTestCase()
+    {
+        // No desktop to show anything on: what would go there stays pending. The tests with
+        // a notification service run their own bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevant-test-bus");
+    }
+
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -212,34 +234,94 @@ private slots:
         QSignalSpy inApp(&center(), &UserNotificationCenter::willPresentNotification);
         Clock::advance(qint64(day / 2) + 1);
         // The delivery run without a desktop leaves it for the app.
-        QCOMPARE(center().deliverDueNotifications(false, false), 0);
+        QCOMPARE(deliver(false, false), 0);
         QCOMPARE(center().pendingNotificationRequests().size(), 6);
         // The app in front shows it as a banner, and only once.
-        QCOMPARE(center().deliverDueNotifications(true, true), 1);
+        QCOMPARE(deliver(true, true), 1);
         QCOMPARE(inApp.size(), 1);
         QVERIFY(inApp.constFirst().constFirst().value<NotificationRequest>().title.contains(
             QStringLiteral("1 DAY")));
         UserNotificationCenter::resetForTesting();
-        QCOMPARE(center().deliverDueNotifications(true, true), 0);
+        QCOMPARE(deliver(true, true), 0);
         QCOMPARE(center().pendingNotificationRequests().size(), 5);
         QCOMPARE(delivered.size(), 1);
     }
 
+    // In front, a request comes as a banner on time. Behind, with no desktop to show it on,
+    // it waits for the window to come to the front instead of being used up unseen.
+    void runningAppDeliversOnTime_data()
+    {
+        QTest::addColumn<bool>("inFront");
+        QTest::newRow("in front") << true;
+        QTest::newRow("behind, no desktop") << false;
+    }
+
     void runningAppDeliversOnTime()
     {
+        QFETCH(bool, inFront);
         center().setAuthorizationStatus(Status::authorized);
         Clock::reset();
         QSignalSpy delivered(&center(), &UserNotificationCenter::delivered);
+        QSignalSpy finished(&center(), &UserNotificationCenter::deliveryFinished);
         NotificationRequest soon;
         soon.identifier = QStringLiteral("soon");
         soon.title = QStringLiteral("Soon");
         soon.fireDate = Clock::now().addMSecs(150);
         center().add(soon);
-        center().setApplicationActive(false);
+        center().setApplicationActive(inFront);
         center().start();
         QCOMPARE(delivered.size(), 0);
+        if (!inFront) {
+            // The start's look and the one on time both find nowhere to show it.
+            QTRY_COMPARE(finished.size(), 2);
+            QCOMPARE(delivered.size(), 0);
+            QCOMPARE(center().pendingNotificationRequests().size(), 1);
+            center().setApplicationActive(true);
+        }
         QTRY_COMPARE(delivered.size(), 1);
+        QCOMPARE(delivered.constFirst().at(1).toBool(), true);
         QVERIFY(center().pendingNotificationRequests().isEmpty());
+    }
+
+    // The C and POSIX locales read as American English: "1 DAY", not "1 DAYS".
+    void titleNamesTheGoal_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"));
+        QTest::newRow("C") << QLocale::c();
+    }
+
+    void titleNamesTheGoal()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        Localization::configure(locale);
+        center().setAuthorizationStatus(Status::authorized);
+        habitStarted(0.5);
+        settle();
+        auto pending = center().pendingNotificationRequests();
+        QCOMPARE(pending.size(), 6);
+        std::sort(pending.begin(), pending.end(),
+                  [](auto& a, auto& b) { return a.fireDate < b.fireDate; });
+        QCOMPARE(pending.constFirst().title,
+                 Localization::text("format.achieved.goal").arg(QStringLiteral("1 DAY")));
+    }
+
+    // A launch schedules every habit at once; the file is written once for all of them.
+    void launchWritesOnce()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        for (int i = 1; i <= 20; ++i)
+            habitStarted(i);
+        CoreDataStack::shared().saveContext();
+        settle();
+        TestEnvironment::relaunch();
+        center().sync();
+        const int before = NotificationStateFile::writeCount();
+        GoalNotifications::scheduleNotificationsForAllHabits();
+        settle();
+        QCOMPARE(center().pendingNotificationRequests().size(), 120);
+        QCOMPARE(NotificationStateFile::writeCount() - before, 1);
     }
 };
 

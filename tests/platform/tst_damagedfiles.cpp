@@ -36,6 +36,7 @@ void writeThroughApp(Target target)
         request.identifier = QStringLiteral("goal-1");
         request.fireDate = QDateTime::currentDateTimeUtc().addDays(1);
         UserNotificationCenter::current().add(request);
+        UserNotificationCenter::current().sync();
         break;
     }
     }

@@ -4,19 +4,37 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // A notification shown inside the app: slides down from the top, then away after a while
-// or when tapped.
+// or when tapped. Notifications that arrive meanwhile wait their turn, so each is seen.
 Pane {
     id: banner
     objectName: "notificationBanner"
 
     property string title
     property string body
+    // How long one stays while the window is in front.
+    property int displayTime: 5000
+    // Waiting their turn: [{ title, body }].
+    property var queue: []
+    readonly property bool shown: state === "shown"
+    readonly property bool sliding: slide.running
 
     function show(newTitle, newBody) {
-        title = newTitle
-        body = newBody
+        queue = queue.concat([{ title: newTitle, body: newBody }])
+        showNext()
+    }
+
+    function dismiss() {
+        state = ""
+    }
+
+    function showNext() {
+        if (shown || sliding || queue.length === 0)
+            return
+        const next = queue[0]
+        queue = queue.slice(1)
+        title = next.title
+        body = next.body
         state = "shown"
-        hideTimer.restart()
     }
 
     x: 12
@@ -24,6 +42,7 @@ Pane {
     y: -height - 12
     z: 100
     padding: 14
+    visible: shown || sliding
     Material.elevation: 8
     Material.background: Material.theme === Material.Dark ? "#2C2C2E" : "#FFFFFF"
     background: Rectangle {
@@ -32,22 +51,33 @@ Pane {
         border.color: Qt.rgba(0, 0, 0, 0.08)
     }
 
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title + ". " + body
+
     states: State {
         name: "shown"
         PropertyChanges { target: banner; y: 12 }
     }
     transitions: Transition {
-        NumberAnimation { property: "y"; duration: 280; easing.type: Easing.OutCubic }
+        id: slide
+        NumberAnimation {
+            property: "y"
+            duration: 280
+            easing.type: Easing.OutCubic
+        }
     }
+    // The next one slides in once this one is out of sight (after the state change is over).
+    onSlidingChanged: if (!sliding && !shown) Qt.callLater(showNext)
 
     Timer {
-        id: hideTimer
-        interval: 5000
-        onTriggered: banner.state = ""
+        // Counts only while the window is in front, so a banner is not used up unseen.
+        interval: banner.displayTime
+        running: banner.shown && banner.Window.active
+        onTriggered: banner.dismiss()
     }
 
     TapHandler {
-        onTapped: banner.state = ""
+        onTapped: banner.dismiss()
     }
 
     ColumnLayout {

@@ -1,0 +1,308 @@
+#include "AppGroup.h"
+#include "Clock.h"
+#include "CrashReporter.h"
+#include "FakeSystemd.h"
+#include "NotificationStateFile.h"
+#include "PrivateSessionBus.h"
+#include "RecordingNotificationServer.h"
+#include "SystemWake.h"
+#include "TestEnvironment.h"
+#include "UserNotificationCenter.h"
+
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+UserNotificationCenter& center() { return UserNotificationCenter::current(); }
+
+NotificationRequest request(const QString& identifier, qint64 firesInMsecs)
+{
+    NotificationRequest request;
+    request.identifier = identifier;
+    request.title = identifier + QStringLiteral(" reached!");
+    request.body = QStringLiteral("Keep going.");
+    request.categoryIdentifier = QStringLiteral("Goals");
+    request.fireDate = Clock::now().addMSecs(firesInMsecs);
+    return request;
+}
+
+QStringList identifiers(const QList<NotificationRequest>& requests)
+{
+    QStringList identifiers;
+    for (const NotificationRequest& request : requests)
+        identifiers << request.identifier;
+    identifiers.sort();
+    return identifiers;
+}
+
+// Runs one delivery to its end; the number shown, -1 when it never ended.
+int deliver(bool appRunning, bool foreground)
+{
+    QSignalSpy finished(&center(), &UserNotificationCenter::deliveryFinished);
+    center().deliverDueNotifications(appRunning, foreground);
+    return finished.wait(10000) ? finished.constFirst().constFirst().toInt() : -1;
+}
+
+void waitUntilIdle()
+{
+    bool idle = false;
+    center().whenIdle([&idle] { idle = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(idle, 20000);
+}
+} // namespace
+
+// The running app's notification center against a notification service of the test's own on
+// a private session bus: whether in front, behind, with a slow service or none, each request
+// is shown exactly once, and the window's thread never waits for the file.
+class TestNotificationDelivery : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateSessionBus> bus;
+    std::unique_ptr<FakeSystemd> systemd;
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<RecordingNotificationServer> server;
+
+private slots:
+    void initTestCase()
+    {
+        bus = std::make_unique<PrivateSessionBus>();
+        QVERIFY2(bus->isRunning(), "dbus-daemon did not start (scripts/install-deps.sh installs it)");
+        bus->makeSessionBus();
+        systemd = std::make_unique<FakeSystemd>();
+    }
+
+    void cleanupTestCase()
+    {
+        UserNotificationCenter::shutdown();
+        server.reset();
+        bus.reset();
+    }
+
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        server = std::make_unique<RecordingNotificationServer>(bus->address());
+        QVERIFY(server->publish());
+        systemd->clear();
+        FakeSystemd::failWith(QString());
+    }
+
+    void cleanup()
+    {
+        env.reset();
+        server.reset();
+    }
+
+    // Two requests due at the same moment and one later: the due ones are shown once each,
+    // in the app or on the desktop, however late the desktop answers; a restart shows nothing
+    // again.
+    void dueRequestsAreShownOnce_data()
+    {
+        QTest::addColumn<bool>("appRunning");
+        QTest::addColumn<bool>("foreground");
+        QTest::addColumn<int>("replyDelay");
+        QTest::newRow("in front") << true << true << 0;
+        QTest::newRow("behind") << true << false << 0;
+        QTest::newRow("behind, slow desktop") << true << false << 4000;
+        QTest::newRow("behind, desktop never answers") << true << false << -1;
+        QTest::newRow("closed") << false << false << 0;
+        QTest::newRow("closed, slow desktop") << false << false << 4000;
+    }
+
+    void dueRequestsAreShownOnce()
+    {
+        QFETCH(bool, appRunning);
+        QFETCH(bool, foreground);
+        QFETCH(int, replyDelay);
+        server->setReplyDelay(replyDelay);
+        center().add(request(QStringLiteral("first"), -1000));
+        center().add(request(QStringLiteral("second"), -1000));
+        center().add(request(QStringLiteral("later"), 3600000));
+        QSignalSpy banners(&center(), &UserNotificationCenter::willPresentNotification);
+        QSignalSpy delivered(&center(), &UserNotificationCenter::delivered);
+
+        QCOMPARE(deliver(appRunning, foreground), 2);
+        const bool inApp = appRunning && foreground;
+        QCOMPARE(banners.size(), inApp ? 2 : 0);
+        QCOMPARE(delivered.size(), 2);
+        QTRY_COMPARE(server->calls().size(), inApp ? 0 : 2);
+        QCOMPARE(identifiers(center().pendingNotificationRequests()), QStringList{"later"});
+        if (!inApp) {
+            QCOMPARE(server->summaries(),
+                     (QStringList{"first reached!", "second reached!"}));
+            const RecordingNotificationServer::Call call = server->calls().constFirst();
+            QCOMPARE(call.appName, QStringLiteral("Brevant"));
+            QCOMPARE(call.body, QStringLiteral("Keep going."));
+            QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(),
+                     QStringLiteral("brevant"));
+        }
+
+        UserNotificationCenter::resetForTesting();
+        QCOMPARE(deliver(appRunning, foreground), 0);
+        server->settle();
+        QCOMPARE(server->calls().size(), inApp ? 0 : 2);
+    }
+
+    // A running app behind other windows with no notification service to show on keeps the
+    // request until its window comes to the front, then shows it there, once.
+    void withoutServiceWaitsForWindow_data()
+    {
+        QTest::addColumn<bool>("dueAtStart");
+        QTest::newRow("due at start") << true;
+        QTest::newRow("comes due while running") << false;
+    }
+
+    void withoutServiceWaitsForWindow()
+    {
+        QFETCH(bool, dueAtStart);
+        server->withdraw();
+        QSignalSpy banners(&center(), &UserNotificationCenter::willPresentNotification);
+        QSignalSpy finished(&center(), &UserNotificationCenter::deliveryFinished);
+        center().add(request(QStringLiteral("goal"), dueAtStart ? -1000 : 200));
+        center().setApplicationActive(false);
+        center().start();
+        QTRY_COMPARE(finished.size(), dueAtStart ? 1 : 2);
+        QCOMPARE(finished.constLast().constFirst().toInt(), 0);
+        QCOMPARE(identifiers(center().pendingNotificationRequests()), QStringList{"goal"});
+        QCOMPARE(banners.size(), 0);
+
+        // Back in front: shown in the app; the service that turns up later has nothing to show.
+        center().setApplicationActive(true);
+        QTRY_COMPARE(banners.size(), 1);
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+        QVERIFY(server->publish());
+        QCOMPARE(deliver(true, false), 0);
+        server->settle();
+        QVERIFY(server->calls().isEmpty());
+        QCOMPARE(banners.size(), 1);
+    }
+
+    // A request that comes due while the app runs is shown on time: in the app when in front,
+    // on the desktop when behind.
+    void comesDueWhileRunning_data()
+    {
+        QTest::addColumn<bool>("inFront");
+        QTest::newRow("in front") << true;
+        QTest::newRow("behind") << false;
+    }
+
+    void comesDueWhileRunning()
+    {
+        QFETCH(bool, inFront);
+        QSignalSpy banners(&center(), &UserNotificationCenter::willPresentNotification);
+        const NotificationRequest soon = request(QStringLiteral("soon"), 300);
+        center().add(soon);
+        center().setApplicationActive(inFront);
+        center().start();
+        if (inFront) {
+            QTRY_COMPARE(banners.size(), 1);
+        } else {
+            QTRY_COMPARE(server->calls().size(), 1);
+            QVERIFY(server->calls().constFirst().receivedAt >= soon.fireDate);
+        }
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+        server->settle();
+        QCOMPARE(server->calls().size(), inFront ? 0 : 1);
+        QCOMPARE(banners.size(), inFront ? 1 : 0);
+    }
+
+    // Scheduling, reading the permission and delivering all return at once while another
+    // process holds the file's lock; the changes are written once it lets go.
+    void windowThreadNeverWaitsForTheFile()
+    {
+        center().sync();
+        QLockFile lock(AppGroup::containerFile(QStringLiteral("notifications.lock")));
+        QVERIFY(lock.tryLock(0));
+        center().setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
+        for (int i = 0; i < 20; ++i)
+            center().add(request(QStringLiteral("goal-%1").arg(i), 3600000 + i));
+        center().removePendingNotificationRequests({QStringLiteral("goal-0")});
+        std::optional<UserNotificationCenter::AuthorizationStatus> answered;
+        center().getNotificationSettings([&](auto status) { answered = status; });
+        center().deliverDueNotifications(true, false);
+        QTRY_VERIFY(answered.has_value());
+        QCOMPARE(*answered, UserNotificationCenter::AuthorizationStatus::authorized);
+        // Still held: nobody waited long enough to take it as left behind.
+        QVERIFY(QFile::exists(AppGroup::containerFile(QStringLiteral("notifications.lock"))));
+        lock.unlock();
+        QCOMPARE(center().pendingNotificationRequests().size(), 19);
+        UserNotificationCenter::resetForTesting();
+        QCOMPARE(center().authorizationStatus(),
+                 UserNotificationCenter::AuthorizationStatus::authorized);
+    }
+
+    // The wake-up for the closed app is a persistent timer at the calendar time of the
+    // earliest pending request, so a reminder due while the machine slept comes right after.
+    void systemWakeAtCalendarTime()
+    {
+        const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+        Clock::setNow(now);
+        center().setSystemWakeEnabled(true);
+        center().add(request(QStringLiteral("later"), 7200000));
+        center().add(request(QStringLiteral("sooner"), 3600123));
+        waitUntilIdle();
+        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("on-calendar")),
+                 QStringLiteral("2026-12-13 13:00:00.123 UTC"));
+        const FakeSystemd::Command run = systemd->commands().constLast();
+        QVERIFY(run.arguments.contains(QStringLiteral("--timer-property=Persistent=true")));
+        QVERIFY(run.arguments.contains(QStringLiteral("--user")));
+        QCOMPARE(run.arguments.constLast(), QStringLiteral("--deliver-notifications"));
+        QVERIFY(run.arguments.filter(QStringLiteral("--on-active")).isEmpty());
+        const QString firstUnit = SystemWake::unitNames().constFirst();
+        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("unit")), firstUnit);
+        QCOMPARE(NotificationStateFile::read().wakeUnit, firstUnit);
+
+        // An earlier request moves the timer: the old one is stopped, the new one takes the
+        // other name.
+        systemd->clear();
+        center().add(request(QStringLiteral("soonest"), 60000));
+        waitUntilIdle();
+        const QList<FakeSystemd::Command> commands = systemd->commands();
+        QCOMPARE(commands.size(), 2);
+        QCOMPARE(commands.at(0).program, QStringLiteral("systemctl"));
+        QCOMPARE(commands.at(0).arguments.constLast(), firstUnit + QStringLiteral(".timer"));
+        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("on-calendar")),
+                 QStringLiteral("2026-12-13 12:01:00.000 UTC"));
+        QCOMPARE(NotificationStateFile::read().wakeUnit, SystemWake::unitNames().constLast());
+
+        // A change that leaves the earliest time alone sets nothing.
+        systemd->clear();
+        center().removePendingNotificationRequests({QStringLiteral("later")});
+        waitUntilIdle();
+        QVERIFY(systemd->commands().isEmpty());
+
+        // Nothing pending: the timer is stopped and none is set.
+        center().removePendingNotificationRequests(
+            {QStringLiteral("sooner"), QStringLiteral("soonest")});
+        waitUntilIdle();
+        QCOMPARE(systemd->commands().size(), 1);
+        QCOMPARE(systemd->commands().constFirst().program, QStringLiteral("systemctl"));
+        QVERIFY(NotificationStateFile::read().wakeUnit.isEmpty());
+    }
+
+    // Without a systemd user instance every attempt fails the same way: the log says so in
+    // one line, and the request stays pending for the app's next start.
+    void failingSystemdRunIsOneLogLine()
+    {
+        FakeSystemd::failWith(QStringLiteral("Failed to connect to bus: No medium found\n"
+                                             "(second line of the message)"));
+        center().setSystemWakeEnabled(true);
+        for (int i = 1; i <= 3; ++i) {
+            center().add(request(QStringLiteral("goal-%1").arg(i), 3600000 - i * 1000));
+            waitUntilIdle();
+        }
+        QCOMPARE(systemd->commands().size(), 3);
+        const QStringList lines =
+            CrashReporter::recentLines().filter(QStringLiteral("wake-up timer was not set"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.constFirst().contains(
+            QStringLiteral("systemd-run failed (exit code 1): Failed to connect to bus: No medium "
+                           "found (second line of the message)")));
+        QVERIFY(NotificationStateFile::read().wakeUnit.isEmpty());
+        QCOMPARE(center().pendingNotificationRequests().size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotificationDelivery)
+#include "tst_notificationdelivery.moc"
