@@ -4,7 +4,8 @@
 
 void NotificationState::add(const NotificationRequest& request)
 {
-    pending.removeIf([&](const NotificationRequest& r) { return r.identifier == request.identifier; });
+    pending.removeIf(
+        [&](const NotificationRequest& r) { return r.identifier == request.identifier; });
     pending << request;
 }
 

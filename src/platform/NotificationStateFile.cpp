@@ -3,34 +3,59 @@
 #include "AppGroup.h"
 #include "DamagedFile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QMetaEnum>
 #include <QSaveFile>
+#include <QThread>
 
 #include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 std::atomic<int> writes = 0;
 
 using Status = UserNotificationCenter::AuthorizationStatus;
 
-// A writer that died holding the lock leaves it behind; QLockFile sees that the process is
-// gone. The age limit only covers a lock left by another machine sharing the home directory.
+// An advisory lock on notifications.lock. The kernel lets go of it when its holder ends,
+// however it ends, so a killed delivery run never leaves it behind and nobody has to guess
+// from its age that it was left: it is never taken from a live holder.
 class StateLock {
 public:
-    StateLock() : m_lock(AppGroup::containerFile(QStringLiteral("notifications.lock")))
+    StateLock()
     {
-        m_lock.setStaleLockTime(10000);
-        m_locked = m_lock.tryLock(5000);
+        const QByteArray path = QFile::encodeName(NotificationStateFile::lockPath());
+        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return;
+        // Held only while the file is read and written, so a short wait always suffices.
+        const QDeadlineTimer deadline(5000);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            QThread::msleep(5);
+        }
     }
-    bool isLocked() const { return m_locked; }
+    ~StateLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StateLock(const StateLock&) = delete;
+    StateLock& operator=(const StateLock&) = delete;
+    bool isLocked() const { return m_fd >= 0; }
 
 private:
-    QLockFile m_lock;
-    bool m_locked = false;
+    int m_fd = -1;
 };
 
 QString statusName(Status status)
@@ -44,15 +69,19 @@ QString NotificationStateFile::path()
     return AppGroup::containerFile(QStringLiteral("notifications.json"));
 }
 
+QString NotificationStateFile::lockPath()
+{
+    return AppGroup::containerFile(QStringLiteral("notifications.lock"));
+}
+
 NotificationState NotificationStateFile::read()
 {
-    // Writes replace the file whole, so even without the lock a read sees one version.
-    StateLock lock;
+    // Writes replace the file whole, so a read without the lock still sees one version.
     return load();
 }
 
-NotificationStateFile::Update NotificationStateFile::update(
-    const std::function<bool(NotificationState&)>& change)
+NotificationStateFile::Update
+NotificationStateFile::update(const std::function<bool(NotificationState&)>& change)
 {
     StateLock lock;
     Update result;

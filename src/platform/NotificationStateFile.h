@@ -11,8 +11,10 @@ class NotificationStateFile {
 public:
     static QString path();
 
-    // The state as the file holds it now.
+    // The state as the file holds it now (no lock needed: writes replace the file whole).
     static NotificationState read();
+    // The lock's file, for tests that hold it.
+    static QString lockPath();
 
     struct Update {
         NotificationState state; // as it is afterwards

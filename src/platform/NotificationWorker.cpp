@@ -26,8 +26,11 @@ NotificationWorker::NotificationWorker()
 
 void NotificationWorker::commit(quint64 ticket, const QList<Change>& changes)
 {
-    const NotificationStateFile::Update update =
-        NotificationStateFile::update([&](NotificationState& state) {
+    NotificationStateFile::Update update;
+    if (changes.isEmpty())
+        update.state = NotificationStateFile::read();
+    else
+        update = NotificationStateFile::update([&](NotificationState& state) {
             bool changed = false;
             for (const Change& change : changes)
                 changed = change(state) || changed;
@@ -76,28 +79,28 @@ void NotificationWorker::deliver(quint64 ticket, const QDateTime& now, bool appR
         return;
     }
     ++m_deliveries;
-    m_desktop->show(due, [this, outcome, due, appRunning](
-                             const QList<NotificationRequest>& notShown) mutable {
-        if (!notShown.isEmpty()) {
-            const NotificationStateFile::Update back =
-                NotificationStateFile::update([&](NotificationState& state) {
-                    bool restored = false;
-                    for (const NotificationRequest& request : notShown)
-                        restored = state.restore(request) || restored;
-                    return restored;
-                });
-            outcome.state = back.state;
-            outcome.desktopMissing = appRunning;
-            if (back.written)
-                requestRearm();
-        }
-        for (const NotificationRequest& request : std::as_const(due))
-            if (!notShown.contains(request))
-                outcome.shownOnDesktop << request;
-        --m_deliveries;
-        emit finished(outcome);
-        checkIdle();
-    });
+    m_desktop->show(
+        due, [this, outcome, due, appRunning](const QList<NotificationRequest>& notShown) mutable {
+            if (!notShown.isEmpty()) {
+                const NotificationStateFile::Update back =
+                    NotificationStateFile::update([&](NotificationState& state) {
+                        bool restored = false;
+                        for (const NotificationRequest& request : notShown)
+                            restored = state.restore(request) || restored;
+                        return restored;
+                    });
+                outcome.state = back.state;
+                outcome.desktopMissing = appRunning;
+                if (back.written)
+                    requestRearm();
+            }
+            for (const NotificationRequest& request : std::as_const(due))
+                if (!notShown.contains(request))
+                    outcome.shownOnDesktop << request;
+            --m_deliveries;
+            emit finished(outcome);
+            checkIdle();
+        });
 }
 
 void NotificationWorker::requestRearm()
@@ -114,7 +117,11 @@ void NotificationWorker::rearmSystemWake()
         return;
     }
     const NotificationState state = NotificationStateFile::read();
-    const std::optional<QDateTime> at = state.nextFireDate(Clock::now());
+    const QDateTime now = Clock::now();
+    std::optional<QDateTime> at = state.nextFireDate(now);
+    // systemd never fires a calendar timer set to a time already gone by when it reads it.
+    if (at && *at < now.addSecs(1))
+        at = now.addSecs(1);
     // Once per process it is set whatever the file says: a restart of the session drops the
     // timer, not the file.
     if (m_armedOnce && at == m_armedAt && state.wakeUnit == m_armedUnit) {

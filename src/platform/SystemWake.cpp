@@ -20,18 +20,17 @@ constexpr qsizetype longestLogged = 240;
 QStringList SystemWake::unitNames()
 {
     // Named after the container, so a second container (another XDG_DATA_HOME) has its own.
-    const QByteArray tag = QCryptographicHash::hash(AppGroup::containerPath().toUtf8(),
-                                                    QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(8);
+    const QByteArray tag =
+        QCryptographicHash::hash(AppGroup::containerPath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(8);
     const QString base = QStringLiteral("brevant-notify-") + QString::fromLatin1(tag);
     return {base + QStringLiteral("-a"), base + QStringLiteral("-b")};
 }
 
 QString SystemWake::calendarTime(const QDateTime& at)
 {
-    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
-           QStringLiteral(" UTC");
+    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(" UTC");
 }
 
 void SystemWake::arm(const std::optional<QDateTime>& at, const QString& current,
@@ -47,7 +46,8 @@ void SystemWake::arm(const std::optional<QDateTime>& at, const QString& current,
         return;
     }
     // A timer that already fired is gone; failing to stop it is no failure.
-    run(systemctl, {QStringLiteral("--user"), QStringLiteral("stop"), current + QStringLiteral(".timer")},
+    run(systemctl,
+        {QStringLiteral("--user"), QStringLiteral("stop"), current + QStringLiteral(".timer")},
         [this, at, current, done](const QString&) { start(at, current, done); });
 }
 
@@ -69,8 +69,8 @@ void SystemWake::start(const std::optional<QDateTime>& at, const QString& curren
                           QStringLiteral("--timer-property=AccuracySec=1ms")};
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         if (qEnvironmentVariableIsSet(name))
-            arguments << QStringLiteral("--setenv=%1=%2").arg(QLatin1String(name),
-                                                              qEnvironmentVariable(name));
+            arguments << QStringLiteral("--setenv=%1=%2")
+                             .arg(QLatin1String(name), qEnvironmentVariable(name));
     arguments << QCoreApplication::applicationFilePath()
               << QStringLiteral("--deliver-notifications");
     run(QStandardPaths::findExecutable(QStringLiteral("systemd-run")), arguments,
@@ -120,10 +120,11 @@ void SystemWake::run(const QString& program, const QStringList& arguments,
                 finish(name + QStringLiteral(" failed (") + how + QStringLiteral(")") +
                        (said.isEmpty() ? QString() : QStringLiteral(": ") + said));
             });
-    connect(process, &QProcess::errorOccurred, this, [process, name, finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(name + QStringLiteral(" could not start: ") + process->errorString());
-    });
+    connect(process, &QProcess::errorOccurred, this,
+            [process, name, finish](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    finish(name + QStringLiteral(" could not start: ") + process->errorString());
+            });
     QTimer::singleShot(commandTimeoutMs, process, [process] { process->kill(); });
     process->start();
 }
@@ -147,7 +148,8 @@ void SystemWake::logFailure(const QString& failure)
     if (failure == m_lastFailure)
         return;
     m_lastFailure = failure;
-    QString line = QStringLiteral("UserNotificationCenter: the wake-up timer was not set: ") + failure;
+    QString line =
+        QStringLiteral("UserNotificationCenter: the wake-up timer was not set: ") + failure;
     if (line.size() > longestLogged)
         line = line.left(longestLogged) + QStringLiteral("…");
     CrashReporter::log(line);

@@ -133,7 +133,8 @@ void UserNotificationCenter::add(const NotificationRequest& request,
         written = [completion, identifier = request.identifier](bool saved) {
             std::optional<Error> error;
             if (!saved) {
-                error = Error{QStringLiteral("UserNotifications"), 1,
+                error = Error{QStringLiteral("UserNotifications"),
+                              1,
                               QStringLiteral("The notification could not be stored"),
                               {{QStringLiteral("identifier"), identifier}}};
             }
@@ -192,7 +193,8 @@ QList<NotificationRequest> UserNotificationCenter::pendingNotificationRequests()
 void UserNotificationCenter::sync()
 {
     flush();
-    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void UserNotificationCenter::deliverDueNotifications(bool appRunning, bool foreground)
@@ -271,7 +273,8 @@ void UserNotificationCenter::whenIdle(const std::function<void()>& done)
     QMetaObject::invokeMethod(
         m_worker,
         [this, worker = m_worker, done] {
-            worker->whenIdle([this, done] { QMetaObject::invokeMethod(this, done, Qt::QueuedConnection); });
+            worker->whenIdle(
+                [this, done] { QMetaObject::invokeMethod(this, done, Qt::QueuedConnection); });
         },
         Qt::QueuedConnection);
 }

@@ -38,7 +38,8 @@ public:
 
     // Both answer later, on the event loop, as a notification service does.
     void getNotificationSettings(const std::function<void(AuthorizationStatus)>& answer);
-    void requestAuthorization(const std::function<void(bool granted, std::optional<Error>)>& answer);
+    void
+    requestAuthorization(const std::function<void(bool granted, std::optional<Error>)>& answer);
     // Waits for the file once, if it was not read yet.
     AuthorizationStatus authorizationStatus() const;
     void setAuthorizationStatus(AuthorizationStatus status);

@@ -89,7 +89,8 @@ private slots:
     void initTestCase()
     {
         bus = std::make_unique<PrivateSessionBus>();
-        QVERIFY2(bus->isRunning(), "dbus-daemon did not start (scripts/install-deps.sh installs it)");
+        QVERIFY2(bus->isRunning(),
+                 "dbus-daemon did not start (scripts/install-deps.sh installs it)");
         systemd = std::make_unique<FakeSystemd>();
     }
 
@@ -203,9 +204,10 @@ private slots:
                  later.fireDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
                      QStringLiteral(" UTC"));
         const QList<QByteArray> logged = readFile(CrashReporter::logFilePath()).split('\n');
-        const auto failures = std::count_if(logged.cbegin(), logged.cend(), [](const QByteArray& line) {
-            return line.contains("wake-up timer was not set");
-        });
+        const auto failures =
+            std::count_if(logged.cbegin(), logged.cend(), [](const QByteArray& line) {
+                return line.contains("wake-up timer was not set");
+            });
         QCOMPARE(int(failures), failure.isEmpty() ? 0 : 1);
         if (!failure.isEmpty())
             QVERIFY(readFile(CrashReporter::logFilePath()).contains(failure.toUtf8()));

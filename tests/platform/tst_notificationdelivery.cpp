@@ -1,4 +1,3 @@
-#include "AppGroup.h"
 #include "Clock.h"
 #include "CrashReporter.h"
 #include "FakeSystemd.h"
@@ -9,12 +8,18 @@
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
 
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
-UserNotificationCenter& center() { return UserNotificationCenter::current(); }
+UserNotificationCenter& center()
+{
+    return UserNotificationCenter::current();
+}
 
 NotificationRequest request(const QString& identifier, qint64 firesInMsecs)
 {
@@ -67,7 +72,8 @@ private slots:
     void initTestCase()
     {
         bus = std::make_unique<PrivateSessionBus>();
-        QVERIFY2(bus->isRunning(), "dbus-daemon did not start (scripts/install-deps.sh installs it)");
+        QVERIFY2(bus->isRunning(),
+                 "dbus-daemon did not start (scripts/install-deps.sh installs it)");
         bus->makeSessionBus();
         systemd = std::make_unique<FakeSystemd>();
     }
@@ -129,8 +135,7 @@ private slots:
         QTRY_COMPARE(server->calls().size(), inApp ? 0 : 2);
         QCOMPARE(identifiers(center().pendingNotificationRequests()), QStringList{"later"});
         if (!inApp) {
-            QCOMPARE(server->summaries(),
-                     (QStringList{"first reached!", "second reached!"}));
+            QCOMPARE(server->summaries(), (QStringList{"first reached!", "second reached!"}));
             const RecordingNotificationServer::Call call = server->calls().constFirst();
             QCOMPARE(call.appName, QStringLiteral("Brevant"));
             QCOMPARE(call.body, QStringLiteral("Keep going."));
@@ -212,8 +217,10 @@ private slots:
     void windowThreadNeverWaitsForTheFile()
     {
         center().sync();
-        QLockFile lock(AppGroup::containerFile(QStringLiteral("notifications.lock")));
-        QVERIFY(lock.tryLock(0));
+        const int lock = ::open(QFile::encodeName(NotificationStateFile::lockPath()).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
         center().setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
         for (int i = 0; i < 20; ++i)
             center().add(request(QStringLiteral("goal-%1").arg(i), 3600000 + i));
@@ -223,9 +230,7 @@ private slots:
         center().deliverDueNotifications(true, false);
         QTRY_VERIFY(answered.has_value());
         QCOMPARE(*answered, UserNotificationCenter::AuthorizationStatus::authorized);
-        // Still held: nobody waited long enough to take it as left behind.
-        QVERIFY(QFile::exists(AppGroup::containerFile(QStringLiteral("notifications.lock"))));
-        lock.unlock();
+        ::close(lock);
         QCOMPARE(center().pendingNotificationRequests().size(), 19);
         UserNotificationCenter::resetForTesting();
         QCOMPARE(center().authorizationStatus(),
@@ -250,7 +255,8 @@ private slots:
         QCOMPARE(run.arguments.constLast(), QStringLiteral("--deliver-notifications"));
         QVERIFY(run.arguments.filter(QStringLiteral("--on-active")).isEmpty());
         const QString firstUnit = SystemWake::unitNames().constFirst();
-        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("unit")), firstUnit);
+        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("unit")),
+                 firstUnit);
         QCOMPARE(NotificationStateFile::read().wakeUnit, firstUnit);
 
         // An earlier request moves the timer: the old one is stopped, the new one takes the

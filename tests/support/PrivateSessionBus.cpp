@@ -9,7 +9,8 @@
 namespace {
 // A session bus that starts nothing by itself: no service directories, so no notification
 // daemon installed on the machine can answer in place of the test's own.
-const char config[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+const char config[] =
+    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -33,8 +34,9 @@ PrivateSessionBus::PrivateSessionBus()
     file.write(QString::fromLatin1(config).arg(m_dir.filePath(QStringLiteral("bus"))).toUtf8());
     file.close();
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-    m_daemon.setArguments({QStringLiteral("--config-file=") + configFile, QStringLiteral("--nofork"),
-                           QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+    m_daemon.setArguments({QStringLiteral("--config-file=") + configFile,
+                           QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                           QStringLiteral("--print-address=1")});
     dieWithParent(m_daemon);
     m_daemon.start();
     if (m_daemon.waitForStarted(5000)) {
