@@ -247,5 +247,53 @@
         <source>Don&#x27;t ask again</source>
         <translation>Nicht mehr fragen</translation>
     </message>
+    <message id="title.section.current.goal">
+        <source>Current goal</source>
+        <translation>Aktuelles Ziel</translation>
+    </message>
+    <message id="title.alert.timewasted">
+        <source>Time spent per day</source>
+        <translation>Zeitaufwand pro Tag</translation>
+    </message>
+    <message id="title.alert.habit.name">
+        <source>Habit name</source>
+        <translation>Name der Gewohnheit</translation>
+    </message>
+    <message id="title.alert.lasttime.picker">
+        <source>When did you last give in?</source>
+        <translation>Wann bist du zuletzt schwach geworden?</translation>
+    </message>
+    <message id="title.alert.currency.picker">
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message id="message.empty.state.diary">
+        <source>No entries yet. Your notes and relapses will appear here.</source>
+        <translation>Noch keine Einträge. Deine Notizen und Rückfälle erscheinen hier.</translation>
+    </message>
+    <message id="title.diary">
+        <source>Diary</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message id="tab.title.overview">
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message id="tab.title.statistic">
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="tab.title.incentives">
+        <source>Incentives</source>
+        <translation>Belohnungen</translation>
+    </message>
+    <message id="tab.title.motivation">
+        <source>Motivation</source>
+        <translation>Motivation</translation>
+    </message>
+    <message id="tab.title.settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 </TS>

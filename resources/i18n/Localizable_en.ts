@@ -247,5 +247,53 @@
         <source>Don&#x27;t ask again</source>
         <translation>Don&#x27;t ask again</translation>
     </message>
+    <message id="title.section.current.goal">
+        <source>Current goal</source>
+        <translation>Current goal</translation>
+    </message>
+    <message id="title.alert.timewasted">
+        <source>Time spent per day</source>
+        <translation>Time spent per day</translation>
+    </message>
+    <message id="title.alert.habit.name">
+        <source>Habit name</source>
+        <translation>Habit name</translation>
+    </message>
+    <message id="title.alert.lasttime.picker">
+        <source>When did you last give in?</source>
+        <translation>When did you last give in?</translation>
+    </message>
+    <message id="title.alert.currency.picker">
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message id="message.empty.state.diary">
+        <source>No entries yet. Your notes and relapses will appear here.</source>
+        <translation>No entries yet. Your notes and relapses will appear here.</translation>
+    </message>
+    <message id="title.diary">
+        <source>Diary</source>
+        <translation>Diary</translation>
+    </message>
+    <message id="tab.title.overview">
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message id="tab.title.statistic">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="tab.title.incentives">
+        <source>Incentives</source>
+        <translation>Incentives</translation>
+    </message>
+    <message id="tab.title.motivation">
+        <source>Motivation</source>
+        <translation>Motivation</translation>
+    </message>
+    <message id="tab.title.settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 </TS>

@@ -6,19 +6,13 @@ import Brevant.Kit
 import Brevant.Shell
 
 // Every kit component with sample values, one page at a time, for pictures and load checks.
-ApplicationWindow {
+AppWindowBase {
     id: window
 
     property int page: 0
-    property bool dark: false
     readonly property color habitColor: (NamedColors.dark, NamedColors.color("habitColor1"))
 
-    width: 390
-    height: 844
     visible: true
-    Material.theme: dark ? Material.Dark : Material.Light
-    Material.accent: habitColor
-    color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
 
     StackLayout {
         anchors.fill: parent
@@ -38,7 +32,7 @@ ApplicationWindow {
                     KTCenteredVertically {
                         iconName: "goal-default"
                         iconColor: window.habitColor
-                        text: "Current goal"
+                        text: qsTrId("title.section.current.goal")
                         color: window.Material.foreground
                         font.pixelSize: 15
                     }
@@ -56,7 +50,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
-                text: "Save"
+                text: qsTrId("button.save")
                 tintColor: window.habitColor
                 shadowGlow: true
                 onClicked: refused.start()
@@ -66,7 +60,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
-                text: "Share progress"
+                text: qsTrId("action.habit.share")
                 actionIcon: "action-share"
             }
             KTGradientView {
@@ -96,13 +90,13 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
-                text: "Felt the urge after dinner, went for a walk instead."
+                text: qsTrId("affirmations.default.1")
             }
             KTEmptyState {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 imageName: "empty-state-diary"
-                message: "Nothing written yet. Your notes and relapses appear here."
+                message: qsTrId("message.empty.state.diary")
                 imageOpacity: 0.6
             }
         }
@@ -158,7 +152,7 @@ ApplicationWindow {
                     width: parent.width
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: "Time spent per day"
+                        text: qsTrId("title.alert.timewasted")
                         font.pixelSize: 15
                         font.bold: true
                     }

@@ -7,6 +7,8 @@
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
 #include "HabitsStoryboard.h"
+#include "MainVC.h"
+#include "RaterCard.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
 #include "StoryboardRegistry.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -56,12 +59,20 @@ ViewController* sample(const QString& title)
     return screen;
 }
 
-// Each scenario puts a few screens on a fresh shell; the returned top screen presents on it.
-using Scenario = std::pair<const char*, std::function<void(WindowShell&)>>;
+// Each scenario puts a few screens on a fresh shell. List scenarios are taken at every
+// width; `act` then does what a user would (open a menu, move focus, answer a card) and
+// says how long to wait before the picture.
+struct Scenario {
+    const char* name;
+    std::function<void(WindowShell&)> build;
+    bool everyWidth = false;
+    std::function<int(QQuickWindow*, WindowShell&)> act = {};
+};
 
 // A fresh data directory with `count` habits of both counter types, started at different
 // times, and the habit list over them.
-ViewController* habitList(int count, const QString& dataRoot, bool askForRating = false)
+ViewController* habitList(int count, const QString& dataRoot, bool askForRating = false,
+                          double firstDaysAgo = 2.04)
 {
     static int run = 0;
     const QByteArray home = QFile::encodeName(QStringLiteral("%1/%2").arg(dataRoot).arg(++run));
@@ -76,7 +87,7 @@ ViewController* habitList(int count, const QString& dataRoot, bool askForRating 
     const Predefined kinds[] = {Predefined::smoking, Predefined::alcohol, Predefined::sugar,
                                 Predefined::instagram, Predefined::coffee};
     const int colors[] = {1, 10, 2, 12, 20};
-    const double daysAgo[] = {2.04, 17.5, 0.3, 64.2, 400.7};
+    const double daysAgo[] = {firstDaysAgo, 17.5, 0.3, 64.2, 400.7};
     for (int i = 0; i < count; ++i) {
         HabitTemplate t(kinds[i]);
         t.lastUsedDate = Clock::now().addSecs(qint64(-daysAgo[i] * 86400));
@@ -92,21 +103,75 @@ ViewController* habitList(int count, const QString& dataRoot, bool askForRating 
     return StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main"));
 }
 
+// Items by name in the visual tree (views made by loaders and stacks are not QObject children).
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* habitListPage(QQuickWindow* window)
+{
+    return findItem(window->contentItem(), QStringLiteral("habitListPage"));
+}
+
+QQuickItem* firstCard(QQuickWindow* window)
+{
+    auto* list = findItem(window->contentItem(), QStringLiteral("habitList"));
+    QQuickItem* card = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, card), Q_ARG(int, 0));
+    return card;
+}
+
+MainVC* listController(WindowShell& shell)
+{
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    return navigation ? qobject_cast<MainVC*>(navigation->topViewController()) : nullptr;
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
-        auto* nav = new NavigationController(sample(QStringLiteral("Habits")));
+        auto* nav = new NavigationController(sample(Localization::text("title.summary")));
         shell.setRootViewController(nav);
-        nav->pushViewController(sample(QStringLiteral("Smoking")));
+        nav->pushViewController(sample(Localization::text("habit.name.smoking")));
         return nav->topViewController();
     };
     return {
-        {"habits-empty", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }},
-        {"habits-one", [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot)); }},
-        {"habits-five", [=](WindowShell& shell) { shell.setRootViewController(habitList(5, dataRoot)); }},
+        {"habits-empty", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }, true},
+        {"habits-one", [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot)); }, true},
+        {"habits-five", [=](WindowShell& shell) { shell.setRootViewController(habitList(5, dataRoot)); }, true},
+        {"habits-three-years",
+         [=](WindowShell& shell) { shell.setRootViewController(habitList(2, dataRoot, false, 3 * 365.25 + 4.3)); },
+         true},
         {"habits-rate-card", [=](WindowShell& shell) {
-             ViewController* root = habitList(1, dataRoot, true);
-             shell.setRootViewController(root);
+             shell.setRootViewController(habitList(1, dataRoot, true));
+         }, true},
+        {"habits-rate-card-leaving",
+         [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot, true)); }, true,
+         [](QQuickWindow*, WindowShell& shell) {
+             if (MainVC* list = listController(shell))
+                 list->raterCard()->onLater();
+             return 150; // mid-way through the card's 0.3 s exit
+         }},
+        {"habits-menu", [=](WindowShell& shell) { shell.setRootViewController(habitList(3, dataRoot)); }, true,
+         [](QQuickWindow* window, WindowShell&) {
+             if (QQuickItem* card = firstCard(window))
+                 QMetaObject::invokeMethod(habitListPage(window), "openMenu",
+                                           Q_ARG(QVariant, QVariant::fromValue<QObject*>(card)),
+                                           Q_ARG(QVariant, false));
+             return 400;
+         }},
+        {"habits-focus", [=](WindowShell& shell) { shell.setRootViewController(habitList(3, dataRoot)); }, true,
+         [](QQuickWindow* window, WindowShell&) {
+             if (QQuickItem* card = firstCard(window))
+                 card->forceActiveFocus(Qt::TabFocusReason);
+             return 300;
          }},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
@@ -118,45 +183,45 @@ QList<Scenario> scenarios(const QString& dataRoot)
                                    new BarButtonItem({}, QStringLiteral("action-add"), {})});
          }},
         {"shell-text-input", [=](WindowShell& shell) {
-             auto* dialog = new TextInputDialog(QStringLiteral("Habit name"), QString(),
-                                                QStringLiteral("Cancel"), QStringLiteral("Save"),
+             auto* dialog = new TextInputDialog(Localization::text("title.alert.habit.name"), QString(),
+                                                Localization::text("button.cancel"), Localization::text("button.save"),
                                                 TextValidationRule::nonEmpty(),
                                                 [](TextInputDialog& d) {
                                                     AlertDialog::configureNameField(
-                                                        d, QStringLiteral("Smoking"),
+                                                        d, Localization::text("habit.name.smoking"),
                                                         TextInputDialog::words);
                                                 },
                                                 {});
              navigation(shell)->present(AlertDialog::alert(dialog));
          }},
         {"shell-time-sheet", [=](WindowShell& shell) {
-             ActionSheet::showTimeIntervalPicker(navigation(shell), QStringLiteral("Time spent per day"),
-                                                 QStringLiteral("Save"), 5400, {});
+             ActionSheet::showTimeIntervalPicker(navigation(shell), Localization::text("title.alert.timewasted"),
+                                                 Localization::text("button.save"), 5400, {});
          }},
         {"shell-date-time-sheet", [=](WindowShell& shell) {
-             ActionSheet::showDatePicker(navigation(shell), QStringLiteral("When did you last smoke?"),
-                                         QStringLiteral("Save"),
+             ActionSheet::showDatePicker(navigation(shell), Localization::text("title.alert.lasttime.picker"),
+                                         Localization::text("button.save"),
                                          QDateTime(QDate(2026, 3, 5), QTime(16, 7)), true, {}, {});
          }},
         {"shell-currency-sheet", [=](WindowShell& shell) {
-             ActionSheet::showCurrencyPicker(navigation(shell), QStringLiteral("Currency"),
+             ActionSheet::showCurrencyPicker(navigation(shell), Localization::text("title.alert.currency.picker"),
                                              QStringLiteral("EUR"), {});
          }},
         {"shell-generic-error", [=](WindowShell& shell) {
              AlertDialog::showGenericErrorIfFailed(navigation(shell), false);
          }},
         {"shell-sheet", [=](WindowShell& shell) {
-             navigation(shell)->present(sample(QStringLiteral("New entry")));
+             navigation(shell)->present(sample(Localization::text("title.diary")));
          }},
         {"shell-tabs", [=](WindowShell& shell) {
              auto* tabs = new TabBarController;
              QList<ViewController*> screens;
-             const char* names[][2] = {{"Overview", "goal-default"}, {"Statistics", "settings-counter-type"},
-                                       {"Incentives", "screen-title-potential-savings-money"},
-                                       {"Motivation", "settings-affirmation"}, {"Settings", "action-settings"}};
+             const char* names[][2] = {{"tab.title.overview", "goal-default"}, {"tab.title.statistic", "settings-counter-type"},
+                                       {"tab.title.incentives", "screen-title-potential-savings-money"},
+                                       {"tab.title.motivation", "settings-affirmation"}, {"tab.title.settings", "action-settings"}};
              for (const auto& name : names) {
-                 ViewController* screen = sample(QLatin1String(name[0]));
-                 screen->setTabTitle(QLatin1String(name[0]));
+                 ViewController* screen = sample(Localization::text(name[0]));
+                 screen->setTabTitle(Localization::text(name[0]));
                  screen->setTabIcon(QLatin1String(name[1]));
                  screens << screen;
              }
@@ -178,57 +243,63 @@ int main(int argc, char* argv[])
     const bool check = app.arguments().contains(QStringLiteral("--check"));
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
     qInstallMessageHandler(collect);
-    const QLocale locale(qEnvironmentVariable("BREVANT_GALLERY_LOCALE", QStringLiteral("en_US")));
-    QLocale::setDefault(locale);
-    Localization::configure(locale);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    // Declared before the engine, so it outlives the views that show it.
-    KTTextSwitcher switcher({QStringLiteral("I am stronger than my cravings."),
-                             QStringLiteral("Every day without it is a win.")},
-                            KTTextSwitcher::ScrollDirection::horizontal);
-    switcher.setAutoScroll(false);
-    switcher.restart();
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
-    engine.rootContext()->setContextProperty(QStringLiteral("gallerySwitcher"), &switcher);
-    engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
-    engine.load(QUrl(QStringLiteral("qrc:/screenshots/KitGallery.qml")));
-    auto* window = engine.rootObjects().isEmpty()
-                       ? nullptr
-                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    if (!window)
-        return 1;
     QDir().mkpath(out.isEmpty() ? QStringLiteral(".") : out);
-    for (const bool dark : {false, true}) {
-        NamedColors::shared().setDark(dark);
-        window->setProperty("dark", dark);
-        for (int page = 0; page < pageCount; ++page) {
-            window->setProperty("page", page);
-            QTest::qWait(check ? 100 : 700);
-            if (!check)
-                window->grabWindow().save(QStringLiteral("%1/%2-%3.png")
-                                              .arg(out, QLatin1String(pageNames[page]),
-                                                   dark ? "dark" : "light"));
-        }
-    }
-    for (const bool dark : {false, true}) {
-        NamedColors::shared().setDark(dark);
-        window->setProperty("dark", dark);
-        for (const auto& [name, build] : scenarios(dataRoot.path())) {
-            auto shell = std::make_unique<WindowShell>();
-            build(*shell);
-            engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), shell.get());
-            window->setProperty("page", 3);
-            QTest::qWait(check ? 100 : 700);
-            if (!check)
-                window->grabWindow().save(QStringLiteral("%1/%2-%3.png")
-                                              .arg(out, QLatin1String(name), dark ? "dark" : "light"));
-            window->setProperty("page", 0);
-            engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
-    engine.rootContext()->setContextProperty(QStringLiteral("gallerySwitcher"), &switcher);
-            QTest::qWait(20);
+    const auto save = [&](QQuickWindow* window, const QString& name) {
+        if (!check)
+            window->grabWindow().save(QStringLiteral("%1/%2.png").arg(out, name));
+    };
+
+    for (const char* localeName : {"en_US", "de_DE"}) {
+        const QLocale locale{QLatin1String(localeName)};
+        const QString suffix = locale.language() == QLocale::English ? QString() : QStringLiteral("-de");
+        QLocale::setDefault(locale);
+        Localization::configure(locale);
+        // Declared before the engine, so it outlives the views that show it.
+        KTTextSwitcher switcher({Localization::text("affirmations.default.2"),
+                                 Localization::text("affirmations.default.3")},
+                                KTTextSwitcher::ScrollDirection::horizontal);
+        switcher.setAutoScroll(false);
+        switcher.restart();
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
+        engine.rootContext()->setContextProperty(QStringLiteral("gallerySwitcher"), &switcher);
+        engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+        engine.load(QUrl(QStringLiteral("qrc:/screenshots/KitGallery.qml")));
+        auto* window = engine.rootObjects().isEmpty()
+                           ? nullptr
+                           : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        if (!window)
+            return 1;
+        for (const bool dark : {false, true}) {
+            const QString look = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+            NamedColors::shared().setDark(dark);
+            window->setProperty("dark", dark);
+            window->resize(390, 844);
+            for (int page = 0; page < pageCount; ++page) {
+                window->setProperty("page", page);
+                QTest::qWait(check ? 100 : 700);
+                save(window, QLatin1String(pageNames[page]) + look + suffix);
+            }
+            for (const Scenario& scenario : scenarios(dataRoot.path())) {
+                const QList<int> widths = scenario.everyWidth ? QList<int>{280, 390, 1024} : QList<int>{390};
+                for (const int width : widths) {
+                    window->resize(width, width > 390 ? 768 : 844);
+                    auto shell = std::make_unique<WindowShell>();
+                    scenario.build(*shell);
+                    engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), shell.get());
+                    window->setProperty("page", 3);
+                    QTest::qWait(check ? 150 : 700);
+                    if (scenario.act)
+                        QTest::qWait(scenario.act(window, *shell));
+                    const QString size = scenario.everyWidth ? QStringLiteral("-%1").arg(width) : QString();
+                    save(window, QLatin1String(scenario.name) + size + look + suffix);
+                    window->setProperty("page", 0);
+                    engine.rootContext()->setContextProperty(QStringLiteral("galleryShell"), nullptr);
+                    QTest::qWait(20);
+                }
+            }
         }
     }
     if (!warnings.isEmpty())

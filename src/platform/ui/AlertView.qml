@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Shell
 import QtQuick.Layouts
 
 // An alert (centred) or an action sheet (from the bottom): title, message, optional content
@@ -14,6 +15,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: DimLayer {}
     closePolicy: sheet ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
     width: sheet ? parent.width - 16 : Math.min(parent.width - 64, 300)
     x: Math.round((parent.width - width) / 2)
@@ -38,7 +40,7 @@ Popup {
             Material.elevation: 6
             background: Rectangle {
                 radius: 14
-                color: popup.Material.dialogColor
+                color: (NamedColors.dark, NamedColors.color("popupSurfaceColor"))
             }
 
             ColumnLayout {
@@ -126,7 +128,7 @@ Popup {
                 Material.elevation: 6
                 background: Rectangle {
                     radius: 14
-                    color: popup.Material.dialogColor
+                    color: (NamedColors.dark, NamedColors.color("popupSurfaceColor"))
                 }
                 ItemDelegate {
                     width: parent.width

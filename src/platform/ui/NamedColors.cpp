@@ -27,6 +27,8 @@ const QHash<QString, Pair>& table()
         {"cardShadowColor", {"#1B2A4A", "#000000"}},
         {"cardSurfaceColor", {"#FFFFFF", "#1C1C1E"}},
         {"cardLayerBelowColor", {"#F2F3F7", "#0E0E10"}},
+        // Dialogs, sheets and menus float above the cards: a step lighter in the dark look.
+        {"popupSurfaceColor", {"#FFFFFF", "#2C2C2E"}},
         {"actionButtonColor", {"#EEF0F5", "#2C2C2E"}},
         {"progressTrackColor", {"#E6E8EF", "#3A3A3C"}},
         {"iconColorInactive", {"#B0B6C3", "#636366"}},

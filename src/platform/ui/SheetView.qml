@@ -17,6 +17,7 @@ Popup {
     padding: 0
     topPadding: full ? 0 : 18
     modal: true
+    Overlay.modal: DimLayer {}
     visible: true
     closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: if (presented) presented.dismiss()

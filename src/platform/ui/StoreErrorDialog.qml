@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Shell
 
 // Tells the user that the saved data could not be opened; the file itself is left untouched.
 Popup {
@@ -8,6 +9,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: DimLayer {}
     focus: true
     closePolicy: Popup.CloseOnEscape
     width: Math.min(parent.width - 48, 340)
@@ -19,7 +21,7 @@ Popup {
     // Its own surface: the style draws none without OpenGL, and the list shows through.
     background: Rectangle {
         radius: 14
-        color: dialog.Material.dialogColor
+        color: (NamedColors.dark, NamedColors.color("popupSurfaceColor"))
         border.width: 1
         border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
     }

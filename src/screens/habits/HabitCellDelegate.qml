@@ -1,50 +1,85 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Brevant.Habits
 import Brevant.Kit
 import Brevant.Shell
 
-// A habit card: icon and name, the live counter, the current goal and its progress.
-Item {
+// A habit card: icon and name, the live counter, the current goal and its progress. It takes
+// focus from the keyboard, answers hover and press, and lifts while its menu is open.
+FocusScope {
     id: card
 
     required property HabitCell cell
     required property int index
     property bool pulse: false
+    // True while the card's menu is open: the card lifts as the menu's preview.
+    property bool lifted: false
+    property real pulseFactor: 1
     signal tapped()
-    signal menuRequested()
+    // `atPointer`: asked for by a click or press rather than the keyboard.
+    signal menuRequested(bool atPointer)
+
+    readonly property real cardWidth: Math.min(width - 2 * AppMetrics.pageMargin, AppMetrics.maxContentWidth)
+    readonly property real innerWidth: cardWidth - 32
 
     width: ListView.view ? ListView.view.width : 0
-    implicitHeight: 148
+    implicitHeight: column.implicitHeight + 32 + 16
+    activeFocusOnTab: true
+
+    Keys.onReturnPressed: card.tapped()
+    Keys.onEnterPressed: card.tapped()
+    Keys.onSpacePressed: card.tapped()
+    Keys.onMenuPressed: card.menuRequested(false)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+            card.menuRequested(false)
+            event.accepted = true
+        }
+    }
 
     KTShadowCard {
         id: background
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        x: Math.round((card.width - width) / 2)
+        y: 8
+        width: card.cardWidth
+        height: card.height - 16
+        transformOrigin: Item.Center
+        scale: card.lifted ? 1.03 : (tap.pressed ? 0.98 : 1)
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-        // The first cards pulse twice until the user has opened a habit once.
-        SequentialAnimation on scale {
-            running: card.pulse
-            loops: 2
-            NumberAnimation { to: 1.05; duration: 500; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1.0; duration: 500; easing.type: Easing.InOutQuad }
+        transform: Scale {
+            origin.x: background.width / 2
+            origin.y: background.height / 2
+            xScale: card.pulseFactor
+            yScale: card.pulseFactor
         }
 
-        ColumnLayout {
+        // Hover shade.
+        Rectangle {
             anchors.fill: parent
-            anchors.margins: 16
+            radius: background.cornerRadius
+            color: card.Material.foreground
+            opacity: hover.hovered ? 0.04 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: card.innerWidth
             spacing: 8
 
-            RowLayout {
-                spacing: 10
+            // Icon, name and caption: the name gives way first, the caption only after it.
+            Item {
+                width: parent.width
+                height: 36
+
                 Rectangle {
-                    Layout.preferredWidth: 36
-                    Layout.preferredHeight: 36
+                    id: iconCircle
+                    width: 36
+                    height: 36
                     radius: 18
                     color: Qt.rgba(card.cell.color.r, card.cell.color.g, card.cell.color.b, 0.15)
                     KTIcon {
@@ -55,68 +90,112 @@ Item {
                     }
                 }
                 Label {
-                    Layout.fillWidth: true
+                    id: title
+                    readonly property real space: parent.width - iconCircle.width - 10 - 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: iconCircle.width + 10
+                    // The name keeps a few letters; the caption shows whole as long as it can.
+                    width: Math.max(Math.min(implicitWidth, space - caption.implicitWidth),
+                                    Math.min(implicitWidth, 44))
                     text: card.cell.title
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
                 Label {
+                    id: caption
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    width: Math.min(implicitWidth, title.space - title.width)
+                    horizontalAlignment: Text.AlignRight
                     text: card.cell.counterTypeText
                     font.pixelSize: 12
+                    elide: Text.ElideRight
                     opacity: 0.6
                 }
             }
+
+            // The counter shrinks to fit; below a readable size it wraps instead.
             Label {
+                id: counter
                 objectName: "counterLabel"
+                readonly property real fitted: 17 * Math.min(1, card.innerWidth / Math.max(1, metrics.advanceWidth))
+                width: parent.width
                 text: card.cell.counterText
                 font.family: AppFonts.counterFamily
-                font.pixelSize: 17
+                font.pixelSize: Math.max(13, Math.floor(fitted))
                 font.weight: Font.DemiBold
+                wrapMode: fitted < 13 ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+
+                TextMetrics {
+                    id: metrics
+                    text: counter.text
+                    font.family: AppFonts.counterFamily
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                }
             }
-            RowLayout {
+
+            // The goal gives way; the percentage always shows.
+            Item {
+                width: parent.width
+                height: Math.max(goal.implicitHeight, percent.implicitHeight)
+
                 Label {
-                    Layout.fillWidth: true
+                    id: goal
+                    width: parent.width - percent.implicitWidth - 8
                     text: card.cell.currentGoalText
                     font.pixelSize: 13
                     opacity: 0.7
                     elide: Text.ElideRight
                 }
                 Label {
+                    id: percent
+                    anchors.right: parent.right
                     text: card.cell.percentText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                     color: card.cell.color
                 }
             }
-            ProgressBar {
-                Layout.fillWidth: true
-                value: Math.min(card.cell.progress, 1)
-                Material.accent: card.cell.color
-                background: Rectangle {
-                    implicitHeight: 8
-                    radius: 4
-                    color: (NamedColors.dark, NamedColors.color("progressTrackColor"))
-                }
-                contentItem: Item {
-                    implicitHeight: 8
-                    Rectangle {
-                        width: parent.width * Math.min(card.cell.progress, 1)
-                        height: parent.height
-                        radius: 4
-                        color: card.cell.color
-                    }
-                }
+
+            KTProgressBar {
+                width: parent.width
+                value: card.cell.progress
+                color: card.cell.color
             }
         }
 
+        HoverHandler {
+            id: hover
+            cursorShape: Qt.PointingHandCursor
+        }
         TapHandler {
-            onTapped: card.tapped()
-            onLongPressed: card.menuRequested()
+            id: tap
+            onTapped: {
+                card.forceActiveFocus()
+                card.tapped()
+            }
+            onLongPressed: card.menuRequested(true)
         }
         TapHandler {
             acceptedButtons: Qt.RightButton
-            onTapped: card.menuRequested()
+            onTapped: card.menuRequested(true)
         }
+    }
+
+    // The first cards pulse twice until the user has opened a habit once.
+    SequentialAnimation on pulseFactor {
+        running: card.pulse
+        loops: 2
+        NumberAnimation { to: 1.05; duration: 500; easing.type: Easing.InOutQuad }
+        NumberAnimation { to: 1.0; duration: 500; easing.type: Easing.InOutQuad }
+    }
+
+    KTFocusRing {
+        target: background
+        visible: card.activeFocus
     }
 }

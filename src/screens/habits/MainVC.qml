@@ -2,14 +2,51 @@ import QtQuick
 import QtQuick.Controls
 import Brevant.Habits
 import Brevant.Kit
+import Brevant.Shell
 
-// The habit list: the quote of the day, the habit cards, and the empty state without habits.
+// The habit list: the quote of the day, the habit cards, the rate card, and the empty state
+// without habits. Arrow keys, Page Up/Down, Home and End scroll it; Tab walks the cards.
 Page {
     id: page
+    objectName: "habitListPage"
 
     required property MainVC controller
 
     background: null
+    focus: true
+
+    function scrollBy(dy) {
+        const top = list.originY - list.topMargin
+        const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
+        scroller.to = Math.max(top, Math.min(bottom, list.contentY + dy))
+        scroller.restart()
+    }
+
+    // From the pointer the menu opens where it was clicked; from the keyboard or a screen
+    // reader, under the card.
+    function openMenu(card, atPointer) {
+        menu.card = card
+        menu.row = card.index
+        card.lifted = true
+        if (atPointer)
+            menu.popup()
+        else
+            menu.popup(card, (card.width - menu.width) / 2, card.height - 8)
+    }
+
+    Keys.onPressed: (event) => {
+        const step = 48
+        switch (event.key) {
+        case Qt.Key_Down: scrollBy(step); break
+        case Qt.Key_Up: scrollBy(-step); break
+        case Qt.Key_PageDown: scrollBy(list.height * 0.9); break
+        case Qt.Key_PageUp: scrollBy(-list.height * 0.9); break
+        case Qt.Key_Home: scrollBy(-list.contentHeight - list.height); break
+        case Qt.Key_End: scrollBy(list.contentHeight + list.height); break
+        default: return
+        }
+        event.accepted = true
+    }
 
     ListView {
         id: list
@@ -17,8 +54,18 @@ Page {
         anchors.fill: parent
         model: page.controller.model
         boundsBehavior: Flickable.DragOverBounds
+        keyNavigationEnabled: false
         topMargin: 4
         bottomMargin: 16
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        NumberAnimation {
+            id: scroller
+            target: list
+            property: "contentY"
+            duration: 180
+            easing.type: Easing.OutCubic
+        }
 
         // Closing the card folds it away with a spring.
         header: Item {
@@ -29,7 +76,8 @@ Page {
 
             QuoteCardHeaderCell {
                 id: quoteCard
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, AppMetrics.maxContentWidth + 2 * AppMetrics.pageMargin)
                 height: implicitHeight
                 quote: page.controller.quoteCard.text
                 author: page.controller.quoteCard.author
@@ -37,28 +85,40 @@ Page {
             }
         }
 
-        footer: Loader {
+        // The rate card fades and folds away over 0.3 s when answered, taking its space along.
+        footer: Item {
+            id: footer
+            readonly property bool shown: page.controller.raterCard.visible && !page.controller.empty
             width: list.width
-            active: page.controller.raterCard.visible && !page.controller.empty
-            sourceComponent: RaterCardView {
-                habitIcon: page.controller.raterCard.habitIcon
-                habitColor: page.controller.raterCard.habitColor
-                moneyText: page.controller.raterCard.moneyText
-                timeText: page.controller.raterCard.timeText
-                secondAttempt: page.controller.raterCard.secondAttempt
-                onRate: page.controller.raterCard.onRate()
-                onLater: page.controller.raterCard.onLater()
-                onDismissForever: page.controller.raterCard.onDismissForever()
+            height: shown && rater.item ? rater.item.implicitHeight : 0
+            opacity: shown ? 1 : 0
+            clip: true
+            Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.InOutCubic } }
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+
+            Loader {
+                id: rater
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, AppMetrics.maxContentWidth + 2 * AppMetrics.pageMargin)
+                active: footer.shown || footer.height > 0
+                sourceComponent: RaterCardView {
+                    habitIcon: page.controller.raterCard.habitIcon
+                    habitColor: page.controller.raterCard.habitColor
+                    moneyText: page.controller.raterCard.moneyText
+                    timeText: page.controller.raterCard.timeText
+                    secondAttempt: page.controller.raterCard.secondAttempt
+                    onRate: page.controller.raterCard.onRate()
+                    onLater: page.controller.raterCard.onLater()
+                    onDismissForever: page.controller.raterCard.onDismissForever()
+                }
             }
         }
 
         delegate: HabitCellDelegate {
+            id: delegate
             pulse: page.controller.pulseHint
             onTapped: page.controller.selectRow(index)
-            onMenuRequested: {
-                menu.row = index
-                menu.popup()
-            }
+            onMenuRequested: (atPointer) => page.openMenu(delegate, atPointer)
         }
 
         add: Transition {
@@ -80,9 +140,13 @@ Page {
         imageOpacity: 0.75
     }
 
-    Menu {
+    KTMenu {
         id: menu
+        objectName: "habitMenu"
         property int row: -1
+        property Item card: null
+        onClosed: if (card) card.lifted = false
+
         MenuItem {
             text: qsTrId("action.habit.diary.entry")
             icon.source: "image://icons/action-diary-add"

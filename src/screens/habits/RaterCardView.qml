@@ -67,28 +67,38 @@ Item {
                         { caption: qsTrId("rater.label.time"), value: card.timeText }
                     ]
                     Rectangle {
+                        id: tileBox
                         required property var modelData
                         visible: modelData.value !== ""
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         implicitHeight: tile.implicitHeight + 24
                         radius: 12
                         color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
-                        ColumnLayout {
+                        // Inner padding; long texts shrink rather than touch the edges.
+                        Column {
                             id: tile
                             anchors.centerIn: parent
+                            width: parent.width - 24
                             spacing: 2
                             Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: modelData.caption
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tileBox.modelData.caption
                                 font.pixelSize: 13
                                 font.weight: Font.DemiBold
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 10
                                 opacity: 0.6
                             }
                             Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: modelData.value
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tileBox.modelData.value
                                 font.pixelSize: 17
                                 font.weight: Font.DemiBold
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 11
                                 color: card.habitColor
                             }
                         }

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Brevant.Shell
+
+// A slim rounded progress bar in a habit's colour on the track colour; values past 1 show full.
+ProgressBar {
+    id: bar
+
+    property color color
+
+    from: 0
+    to: 1
+    value: 0
+    background: Rectangle {
+        implicitHeight: 8
+        radius: 4
+        color: (NamedColors.dark, NamedColors.color("progressTrackColor"))
+    }
+    contentItem: Item {
+        implicitHeight: 8
+        Rectangle {
+            width: parent.width * Math.max(0, Math.min(bar.value, 1))
+            height: parent.height
+            radius: 4
+            color: bar.color
+        }
+    }
+}
