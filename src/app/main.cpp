@@ -12,9 +12,14 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 namespace {
 // However slow the desktop or systemd, the delivery run ends after this long.
 constexpr int deliveryRunLimitMs = 30000;
+// Notification work waits for the window's first frame, but no longer than this.
+constexpr int firstFrameWaitMs = 3000;
 
 // Started by a systemd user timer while the app is closed: shows what is due, sets the next
 // wake-up and quits. A running app delivers by itself.
@@ -82,6 +87,7 @@ int main(int argc, char* argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     UserNotificationCenter& notifications = UserNotificationCenter::current();
     notifications.setSystemWakeEnabled(!selfTest && screenshotFile.isEmpty());
+    notifications.holdAnswers(true);
     AppDelegate appDelegate;
     appDelegate.didFinishLaunching();
     SceneDelegate sceneDelegate;
@@ -89,7 +95,20 @@ int main(int argc, char* argv[])
     QObject::connect(&appDelegate, &AppDelegate::bannerRequested, &sceneDelegate,
                      &SceneDelegate::showBanner);
     notifications.setApplicationActive(app.applicationState() == Qt::ApplicationActive);
-    notifications.start();
+    // Scheduling every habit and the first delivery come after the first frame, never before.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    auto started = std::make_shared<bool>(false);
+    const auto afterFirstFrame = [&notifications, firstFrame, started] {
+        QObject::disconnect(*firstFrame);
+        if (std::exchange(*started, true))
+            return;
+        notifications.holdAnswers(false);
+        notifications.start();
+    };
+    if (QQuickWindow* window = sceneDelegate.window())
+        *firstFrame = QObject::connect(window, &QQuickWindow::frameSwapped, &app, afterFirstFrame,
+                                       Qt::QueuedConnection);
+    QTimer::singleShot(firstFrameWaitMs, &app, afterFirstFrame);
 
     QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
                      [&](const QUrl& link) { sceneDelegate.openUrlContexts({link}); });

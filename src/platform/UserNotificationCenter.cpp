@@ -79,10 +79,19 @@ QString UserNotificationCenter::stateFilePath()
 
 void UserNotificationCenter::whenLoaded(const std::function<void()>& then)
 {
-    if (m_loaded)
+    if (m_loaded && !m_answersHeld)
         QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
     else
         m_waitingForLoad << then;
+}
+
+void UserNotificationCenter::holdAnswers(bool held)
+{
+    m_answersHeld = held;
+    if (!held && m_loaded) {
+        for (const auto& then : std::exchange(m_waitingForLoad, {}))
+            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+    }
 }
 
 void UserNotificationCenter::getNotificationSettings(
@@ -217,8 +226,10 @@ void UserNotificationCenter::apply(const NotificationOutcome& outcome)
         m_loaded = true;
         if (!m_authorizationChanged)
             m_authorization = outcome.state.authorization;
-        for (const auto& then : std::exchange(m_waitingForLoad, {}))
-            then();
+        if (!m_answersHeld) {
+            for (const auto& then : std::exchange(m_waitingForLoad, {}))
+                then();
+        }
     }
     for (const Completion& completion : m_waitingForWrite.take(outcome.ticket))
         completion(outcome.saved);

@@ -42,6 +42,9 @@ public:
     requestAuthorization(const std::function<void(bool granted, std::optional<Error>)>& answer);
     // Waits for the file once, if it was not read yet.
     AuthorizationStatus authorizationStatus() const;
+    // Holds the permission's answers back, and with them the scheduling that waits for them,
+    // until released: the app lets them through after its first frame.
+    void holdAnswers(bool held);
     void setAuthorizationStatus(AuthorizationStatus status);
 
     // Adds or replaces (same identifier) a request; `completion` hears once it is written.
@@ -100,6 +103,7 @@ private:
     QHash<quint64, QList<Completion>> m_waitingForWrite;
     QList<std::function<void()>> m_waitingForLoad;
     bool m_loaded = false;
+    bool m_answersHeld = false;
     bool m_authorizationChanged = false;
     AuthorizationStatus m_authorization = AuthorizationStatus::notDetermined;
     QList<NotificationRequest> m_pending;

@@ -307,6 +307,19 @@ private slots:
                  Localization::text("format.achieved.goal").arg(QStringLiteral("1 DAY")));
     }
 
+    // The app holds scheduling back until its first frame is drawn; held answers are not lost.
+    void schedulingWaitsWhileAnswersAreHeld()
+    {
+        center().setAuthorizationStatus(Status::authorized);
+        center().holdAnswers(true);
+        habitStarted(1);
+        settle();
+        QVERIFY(center().pendingNotificationRequests().isEmpty());
+        center().holdAnswers(false);
+        settle();
+        QCOMPARE(center().pendingNotificationRequests().size(), 6);
+    }
+
     // A launch schedules every habit at once; the file is written once for all of them.
     void launchWritesOnce()
     {
