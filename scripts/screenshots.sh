@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-xvfb-run -a -s "-screen 0 1024x900x24" build/tests/screenshots/brevant_screenshots build/screenshots
+xvfb-run -a -s "-screen 0 1280x900x24" build/tests/screenshots/brevant_screenshots build/screenshots
 ls build/screenshots

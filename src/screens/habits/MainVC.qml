@@ -145,7 +145,7 @@ Page {
         objectName: "habitMenu"
         property int row: -1
         property Item card: null
-        onClosed: if (card) card.lifted = false
+        onAboutToHide: if (card) card.lifted = false
 
         MenuItem {
             text: qsTrId("action.habit.diary.entry")
