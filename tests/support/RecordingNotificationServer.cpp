@@ -87,10 +87,10 @@ QStringList RecordingNotificationServer::GetCapabilities()
 }
 
 QString RecordingNotificationServer::GetServerInformation(QString& vendor, QString& version,
-                                                          QString& specVersion)
+                                                          QString& protocolVersion)
 {
     vendor = QStringLiteral("Brevant tests");
     version = QStringLiteral("1");
-    specVersion = QStringLiteral("1.2");
+    protocolVersion = QStringLiteral("1.2");
     return QStringLiteral("recording-notification-server");
 }

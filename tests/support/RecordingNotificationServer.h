@@ -44,7 +44,7 @@ public slots:
                 const QVariantMap& hints, int expireTimeout, const QDBusMessage& message);
     void CloseNotification(uint id);
     QStringList GetCapabilities();
-    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion);
+    QString GetServerInformation(QString& vendor, QString& version, QString& protocolVersion);
 
 signals:
     void notified(const QString& summary);
