@@ -6,7 +6,7 @@
 
 QList<Affirmation*> Affirmation::fetchAffirmations(Habit* habit)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(),
+    if (!Fetch::available(CoreDataStack::shared().context(), kind,
                           QStringLiteral("Error fetching affirmations ")))
         return {};
     return habit ? Fetch::byPosition(habit->affirmations(), true) : QList<Affirmation*>();
@@ -15,7 +15,7 @@ QList<Affirmation*> Affirmation::fetchAffirmations(Habit* habit)
 qint16 Affirmation::nextAffirmationPosition()
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::availableQuietly(context))
+    if (!Fetch::availableQuietly(context, kind))
         return 1;
     return Fetch::nextPosition(context.objects(kind).size());
 }

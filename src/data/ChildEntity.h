@@ -50,12 +50,18 @@ protected:
         this->m_v.habit = static_cast<Habit*>(habit);
         attach();
     }
+    void ownerRecordWillChange() override
+    {
+        if (this->m_v.habit)
+            this->m_v.habit->childDidChange(Derived::kind);
+    }
     void attach() override
     {
         if (m_linked || this->isDeleted() || !this->m_v.habit)
             return;
         this->m_v.habit->template children<Derived>().push_back(static_cast<Derived*>(this));
         m_linked = true;
+        this->m_v.habit->childDidChange(Derived::kind);
     }
     void detach() override
     {
@@ -64,6 +70,7 @@ protected:
         auto& list = this->m_v.habit->template children<Derived>();
         list.erase(std::find(list.begin(), list.end(), static_cast<Derived*>(this)));
         m_linked = false;
+        this->m_v.habit->childDidChange(Derived::kind);
     }
 
 private:

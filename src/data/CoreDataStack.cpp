@@ -7,6 +7,7 @@
 #include "PersistentContainer.h"
 #include "WidgetCenter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -114,9 +115,25 @@ ObjectContext& CoreDataStack::context()
 
 ObjectContext& CoreDataStack::backgroundContext()
 {
-    if (!m_backgroundContext)
+    if (!m_backgroundContext) {
         m_backgroundContext = persistentContainer().newContext();
+        // The launch lists the habits here once; kept, its copy of the store would stay in
+        // memory for the whole session.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [context = m_backgroundContext.get()] {
+                    if (instance && instance->m_backgroundContext.get() == context)
+                        instance->releaseBackgroundContext();
+                },
+                Qt::QueuedConnection);
+    }
     return *m_backgroundContext;
+}
+
+void CoreDataStack::releaseBackgroundContext()
+{
+    m_backgroundContext.reset();
 }
 
 bool CoreDataStack::storeFailedToLoad()

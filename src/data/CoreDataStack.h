@@ -17,7 +17,10 @@ public:
 
     PersistentContainer& persistentContainer();
     ObjectContext& context();
+    // A second context for work beside the screens. Its objects are for the moment: it lets
+    // them go once control returns to the event loop, so hand on ids, not objects.
     ObjectContext& backgroundContext();
+    void releaseBackgroundContext();
 
     // Saves the main context. No changes: nothing happens and `completion` is not called.
     // Success asks the widget to reload; failure logs, rolls the context back and reports false.

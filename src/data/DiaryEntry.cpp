@@ -15,14 +15,14 @@ QList<DiaryEntry*> newestFirst(const std::vector<DiaryEntry*>& entries)
 
 QList<DiaryEntry*> DiaryEntry::fetchDiaryEntries(Habit* habit)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure))
+    if (!Fetch::available(CoreDataStack::shared().context(), kind, fetchFailure))
         return {};
     return habit ? newestFirst(habit->diaryEntries()) : QList<DiaryEntry*>();
 }
 
 QList<DiaryEntry*> DiaryEntry::fetchDiaryEntries(Habit* habit, const QDateTime& day)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure) || !habit)
+    if (!Fetch::available(CoreDataStack::shared().context(), kind, fetchFailure) || !habit)
         return {};
     const QDate localDay = day.toLocalTime().date();
     const QDateTime start = localDay.startOfDay();
@@ -35,7 +35,7 @@ QList<DiaryEntry*> DiaryEntry::fetchDiaryEntries(Habit* habit, const QDateTime& 
 DiaryEntry* DiaryEntry::getDiaryEntry(const QUuid& id)
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::available(context, QStringLiteral("Error getting diary entry ")))
+    if (!Fetch::available(context, kind, QStringLiteral("Error getting diary entry ")))
         return nullptr;
     return context.existing<DiaryEntry>(id);
 }

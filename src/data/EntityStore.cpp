@@ -135,6 +135,27 @@ bool EntityStore::load(SqliteDatabase& db, EntityKind kind,
     return true;
 }
 
+bool EntityStore::resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSummary* summary,
+                               Error* error)
+{
+    // "isReset = 1" as the partial index DiaryEntry_resets states it, so only that index is read.
+    SqliteStatement statement(db.handle(), "SELECT MAX(date), TOTAL(spentMoney), TOTAL(spentTime) "
+                                           "FROM DiaryEntry WHERE habit = ?1 AND isReset = 1");
+    if (!statement.isValid()) {
+        *error = db.lastError();
+        return false;
+    }
+    statement.bind(1, habitId);
+    if (!statement.step()) {
+        *error = db.lastError();
+        return false;
+    }
+    summary->latest = statement.date(0);
+    summary->spentMoney = statement.real(1);
+    summary->spentTime = statement.real(2);
+    return true;
+}
+
 bool EntityStore::write(SqliteDatabase& db, const QList<ManagedObject*>& inserted,
                         const QList<ManagedObject*>& updated,
                         const QList<ManagedObject*>& deleted, Error* error)

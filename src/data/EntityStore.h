@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "ObjectId.h"
+#include "ResetSummary.h"
 
 #include <QList>
 
@@ -21,6 +22,9 @@ public:
     // Calls `row` for each stored row of the entity, the statement positioned on it.
     static bool load(SqliteDatabase& db, EntityKind kind,
                      const std::function<void(const SqliteStatement&)>& row, Error* error);
+    // The stored reset entries of the habit summed up, read from the index of resets alone.
+    static bool resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSummary* summary,
+                             Error* error);
     // Writes inserts, then updates, then deletes, in one transaction.
     static bool write(SqliteDatabase& db, const QList<ManagedObject*>& inserted,
                       const QList<ManagedObject*>& updated, const QList<ManagedObject*>& deleted,

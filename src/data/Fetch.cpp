@@ -3,19 +3,19 @@
 #include "CrashReporter.h"
 #include "ObjectContext.h"
 
-bool Fetch::available(ObjectContext& context, const QString& failurePrefix)
+bool Fetch::available(ObjectContext& context, EntityKind kind, const QString& failurePrefix)
 {
     Error error;
-    if (context.canFetch(&error))
+    if (context.canFetch(kind, &error))
         return true;
     reportFailure(failurePrefix, error);
     return false;
 }
 
-bool Fetch::availableQuietly(ObjectContext& context)
+bool Fetch::availableQuietly(ObjectContext& context, EntityKind kind)
 {
     Error error;
-    return context.canFetch(&error);
+    return context.canFetch(kind, &error);
 }
 
 void Fetch::reportFailure(const QString& failurePrefix, const Error& error)

@@ -16,11 +16,12 @@ class ObjectContext;
 // Shared steps of the entity fetch operations: the failure report and the list orders.
 class Fetch {
 public:
-    // False when the context cannot fetch; then "<prefix><description>, <user info>" is
-    // logged and the error recorded.
-    static bool available(ObjectContext& context, const QString& failurePrefix);
+    // False when the context cannot fetch objects of the entity (they are loaded here when
+    // they are not yet); then "<prefix><description>, <user info>" is logged and the error
+    // recorded.
+    static bool available(ObjectContext& context, EntityKind kind, const QString& failurePrefix);
     // The same check without a report, for operations that fall back to a default.
-    static bool availableQuietly(ObjectContext& context);
+    static bool availableQuietly(ObjectContext& context, EntityKind kind);
     static void reportFailure(const QString& failurePrefix, const Error& error);
     // "<prefix><full error>", the form the count operations log.
     static void reportCountFailure(const QString& prefix, const Error& error);

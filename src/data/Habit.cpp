@@ -12,6 +12,10 @@
 #include "Reward.h"
 #include "SqliteStatement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 const QString fetchFailure = QStringLiteral("Error fetching habits ");
 } // namespace
@@ -30,10 +34,47 @@ const std::vector<Reason*>& Habit::reasons() const { return loaded(m_reasons); }
 const std::vector<Affirmation*>& Habit::affirmations() const { return loaded(m_affirmations); }
 const std::vector<DiaryEntry*>& Habit::diaryEntries() const { return loaded(m_diaryEntries); }
 
+const ResetSummary& Habit::resetSummary() const
+{
+    if (!m_resetSummary) {
+        ObjectContext* context = managedObjectContext();
+        m_resetSummary = context ? context->resetSummary(*this) : ResetSummary();
+    }
+    return *m_resetSummary;
+}
+
+const std::vector<Goal*>& Habit::goalsByDuration() const
+{
+    if (!m_goalsSorted) {
+        const auto& list = goals();
+        m_goalsByDuration.assign(list.cbegin(), list.cend());
+        // A damaged duration (not a number) sorts last instead of breaking the order.
+        const auto key = [](const Goal* goal) {
+            const double duration = goal->duration();
+            return std::isnan(duration) ? std::numeric_limits<double>::infinity() : duration;
+        };
+        std::sort(m_goalsByDuration.begin(), m_goalsByDuration.end(),
+                  [&key](const Goal* a, const Goal* b) {
+                      const double ka = key(a), kb = key(b);
+                      return ka != kb ? ka < kb : a->id() < b->id();
+                  });
+        m_goalsSorted = true;
+    }
+    return m_goalsByDuration;
+}
+
+void Habit::childDidChange(EntityKind kind)
+{
+    if (kind == EntityKind::DiaryEntry)
+        m_resetSummary.reset();
+    else if (kind == EntityKind::Goal)
+        m_goalsSorted = false;
+}
+
 Habit* Habit::getHabit(const QUuid& id)
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::available(context, QStringLiteral("Error getting habit ")))
+    if (!Fetch::available(context, kind, QStringLiteral("Error getting habit ")))
         return nullptr;
     return context.existing<Habit>(id);
 }
@@ -42,7 +83,7 @@ QList<Habit*> Habit::fetchHabits(bool inBackground)
 {
     CoreDataStack& stack = CoreDataStack::shared();
     ObjectContext& context = inBackground ? stack.backgroundContext() : stack.context();
-    if (!Fetch::available(context, fetchFailure))
+    if (!Fetch::available(context, kind, fetchFailure))
         return {};
     return Fetch::byPosition(context.all<Habit>(), true);
 }
@@ -57,7 +98,7 @@ std::unique_ptr<ResultsController> Habit::habitsResultsController()
 qint16 Habit::nextHabitPosition()
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::availableQuietly(context))
+    if (!Fetch::availableQuietly(context, kind))
         return 1;
     return Fetch::nextPosition(context.objects(kind).size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Entity.h"
+#include "ResetSummary.h"
 
 #include <QDateTime>
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Goal;
@@ -65,6 +67,16 @@ public:
     // The raw list a child links itself into; no loading happens here.
     template <class T> std::vector<T*>& children();
 
+    // What the per-second refresh reads, kept here until a record it comes from changes, so
+    // a tick costs the same however long the diary:
+    // the reset entries summed up (the abstinence starts at the latest); while the diary is
+    // not in memory the store answers from its index of resets.
+    const ResetSummary& resetSummary() const;
+    // The goals, shortest first (equal durations by id).
+    const std::vector<Goal*>& goalsByDuration() const;
+    // Children report here when they join, leave or are about to change.
+    void childDidChange(EntityKind kind);
+
     static Habit* getHabit(const QUuid& id);
     static QList<Habit*> fetchHabits(bool inBackground = false);
     static std::unique_ptr<ResultsController> habitsResultsController();
@@ -88,6 +100,10 @@ private:
     std::vector<Reason*> m_reasons;
     std::vector<Affirmation*> m_affirmations;
     std::vector<DiaryEntry*> m_diaryEntries;
+
+    mutable std::optional<ResetSummary> m_resetSummary;
+    mutable std::vector<Goal*> m_goalsByDuration;
+    mutable bool m_goalsSorted = false;
 };
 
 template <> inline std::vector<Goal*>& Habit::children<Goal>() { return m_goals; }

@@ -19,7 +19,7 @@ std::vector<Investment*> investmentsOf(Habit* habit, bool excludeRemoved)
 
 QList<Investment*> Investment::fetchInvestments(Habit* habit, bool excludeRemoved)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure))
+    if (!Fetch::available(CoreDataStack::shared().context(), kind, fetchFailure))
         return {};
     return Fetch::byPosition(investmentsOf(habit, excludeRemoved), false);
 }
@@ -35,7 +35,7 @@ std::unique_ptr<ResultsController> Investment::investmentsResultsController(Habi
 int Investment::countActiveInvestments(Habit* habit)
 {
     Error error;
-    if (!CoreDataStack::shared().context().canFetch(&error)) {
+    if (!CoreDataStack::shared().context().canFetch(kind, &error)) {
         Fetch::reportCountFailure(QStringLiteral("Failed to fetch count for investments: "),
                                   error);
         return 0;
@@ -46,14 +46,14 @@ int Investment::countActiveInvestments(Habit* habit)
 Investment* Investment::getInvestment(const QUuid& id)
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::available(context, QStringLiteral("Error getting Investment ")))
+    if (!Fetch::available(context, kind, QStringLiteral("Error getting Investment ")))
         return nullptr;
     return context.existing<Investment>(id);
 }
 
 qint16 Investment::nextInvestmentPosition(Habit* habit)
 {
-    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context(), kind))
         return 1;
     return Fetch::nextPosition(investmentsOf(habit, false).size());
 }

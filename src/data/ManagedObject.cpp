@@ -8,6 +8,7 @@ void ManagedObject::willChange()
         takeSnapshot();
     if (!m_inserted)
         m_updated = true;
+    ownerRecordWillChange();
     if (m_context)
         m_context->objectDidChange(this);
 }

@@ -50,6 +50,8 @@ protected:
     virtual void detach() {}
     // Sets the owning habit while loading from the store (children only).
     virtual void loadOwner(ManagedObject* habit) { (void)habit; }
+    // Tells the owning habit (children only) that this record is about to change.
+    virtual void ownerRecordWillChange() {}
 
     // Row mapping: columns in the entity's column order, id first.
     virtual void bindRow(SqliteStatement& statement) const = 0;

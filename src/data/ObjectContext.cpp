@@ -66,19 +66,49 @@ void ObjectContext::ensureLoaded(EntityKind kind)
         m_loadError = error;
 }
 
+bool ObjectContext::canFetch(EntityKind kind, Error* error)
+{
+    ensureLoaded(kind);
+    return canFetch(error);
+}
+
 bool ObjectContext::canFetch(Error* error)
 {
     if (!m_db) {
         *error = m_unavailable;
         return false;
     }
-    for (int kind = 0; kind < entityKindCount; ++kind)
-        ensureLoaded(EntityKind(kind));
     if (m_loadError) {
         *error = *m_loadError;
         return false;
     }
     return true;
+}
+
+ResetSummary ObjectContext::resetSummary(const Habit& habit)
+{
+    // Without the diary in memory nothing of it can have changed here, so the store's
+    // answer is the context's; a habit not saved yet has no diary there at all.
+    if (!isLoaded(EntityKind::DiaryEntry)) {
+        if (habit.isInserted())
+            return {};
+        ResetSummary summary;
+        Error error;
+        if (m_db && !m_loadError && EntityStore::resetSummary(*m_db, habit.id(), &summary, &error))
+            return summary;
+        // Otherwise the diary itself answers.
+    }
+    ResetSummary summary;
+    for (const DiaryEntry* entry : habit.diaryEntries()) {
+        if (!entry->isReset())
+            continue;
+        const QDateTime& date = entry->date();
+        if (date.isValid() && (!summary.latest.isValid() || summary.latest < date))
+            summary.latest = date;
+        summary.spentMoney += entry->spentMoney();
+        summary.spentTime += entry->spentTime();
+    }
+    return summary;
 }
 
 ManagedObject* ObjectContext::insertObject(EntityKind kind)

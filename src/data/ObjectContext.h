@@ -3,6 +3,7 @@
 #include "ChangeSet.h"
 #include "Error.h"
 #include "ManagedObject.h"
+#include "ResetSummary.h"
 
 #include <QHash>
 #include <QList>
@@ -13,12 +14,13 @@
 #include <optional>
 #include <vector>
 
+class Habit;
 class SqliteDatabase;
 
 // A scratchpad of stored objects over one connection to the store. Objects are loaded per
-// entity on first use and kept unique by id; inserts, changes and deletes stay here until
-// save() writes them in one transaction, and rollback() returns to the last saved state.
-// Fetches work on these objects, so they see unsaved changes.
+// entity on first use (only the entities asked for) and kept unique by id; inserts, changes
+// and deletes stay here until save() writes them in one transaction, and rollback() returns
+// to the last saved state. Fetches work on these objects, so they see unsaved changes.
 class ObjectContext : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +53,10 @@ public:
         return result;
     }
 
-    // False (with the reason) when the store behind this context is not available.
+    // False (with the reason) when the store behind this context is not available or the
+    // objects of the entity could not be loaded; loads them when they are not yet.
+    bool canFetch(EntityKind kind, Error* error);
+    // The same for what is loaded so far, loading nothing.
     bool canFetch(Error* error);
     bool hasChanges() const { return !m_dirty.isEmpty(); }
     bool save(Error* error);
@@ -63,6 +68,12 @@ public:
 
     // Makes sure the objects of the entity are in memory (a habit's relationships ask this).
     void ensureLoaded(EntityKind kind);
+    bool isLoaded(EntityKind kind) const { return m_loaded[int(kind)]; }
+
+    // The habit's reset entries summed up, as the context holds them. While the diary is not
+    // in memory the store answers from its index of resets, so a long diary is never read
+    // for it; the habit keeps the answer (see Habit::resetSummary).
+    ResetSummary resetSummary(const Habit& habit);
 
 signals:
     void objectsDidChange(const ChangeSet& changes);

@@ -15,7 +15,7 @@ std::vector<Reason*> reasonsOf(Habit* habit)
 
 QList<Reason*> Reason::fetchReasons(Habit* habit)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure))
+    if (!Fetch::available(CoreDataStack::shared().context(), kind, fetchFailure))
         return {};
     return Fetch::byPosition(reasonsOf(habit), false);
 }
@@ -30,14 +30,14 @@ std::unique_ptr<ResultsController> Reason::reasonsResultsController(Habit* habit
 Reason* Reason::getReason(const QUuid& id)
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::available(context, QStringLiteral("Error getting reason ")))
+    if (!Fetch::available(context, kind, QStringLiteral("Error getting reason ")))
         return nullptr;
     return context.existing<Reason>(id);
 }
 
 qint16 Reason::countReasons(Habit* habit)
 {
-    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context(), kind))
         return 0;
     return qint16(reasonsOf(habit).size());
 }

@@ -20,7 +20,7 @@ ResultsController::ResultsController(ObjectContext& context, EntityKind entity, 
 
 bool ResultsController::performFetch()
 {
-    if (!Fetch::available(m_context, m_failurePrefix)) {
+    if (!Fetch::available(m_context, m_entity, m_failurePrefix)) {
         m_objects.clear();
         return false;
     }

@@ -19,7 +19,7 @@ std::vector<Reward*> rewardsOf(Habit* habit, bool excludeRemoved)
 
 QList<Reward*> Reward::fetchRewards(Habit* habit, bool excludeRemoved)
 {
-    if (!Fetch::available(CoreDataStack::shared().context(), fetchFailure))
+    if (!Fetch::available(CoreDataStack::shared().context(), kind, fetchFailure))
         return {};
     return Fetch::byPosition(rewardsOf(habit, excludeRemoved), false);
 }
@@ -35,7 +35,7 @@ std::unique_ptr<ResultsController> Reward::rewardsResultsController(Habit* habit
 int Reward::countActiveRewards(Habit* habit)
 {
     Error error;
-    if (!CoreDataStack::shared().context().canFetch(&error)) {
+    if (!CoreDataStack::shared().context().canFetch(kind, &error)) {
         Fetch::reportCountFailure(QStringLiteral("Failed to fetch count for rewards: "), error);
         return 0;
     }
@@ -45,14 +45,14 @@ int Reward::countActiveRewards(Habit* habit)
 Reward* Reward::getReward(const QUuid& id)
 {
     ObjectContext& context = CoreDataStack::shared().context();
-    if (!Fetch::available(context, QStringLiteral("Error getting reward ")))
+    if (!Fetch::available(context, kind, QStringLiteral("Error getting reward ")))
         return nullptr;
     return context.existing<Reward>(id);
 }
 
 qint16 Reward::nextRewardPosition(Habit* habit)
 {
-    if (!Fetch::availableQuietly(CoreDataStack::shared().context()))
+    if (!Fetch::availableQuietly(CoreDataStack::shared().context(), kind))
         return 1;
     return Fetch::nextPosition(rewardsOf(habit, false).size());
 }

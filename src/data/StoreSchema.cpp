@@ -62,11 +62,20 @@ CREATE INDEX DiaryEntry_habit ON DiaryEntry(habit);
                    error);
 }
 
+// The per-second counters ask for a habit's latest relapse and the savings for what relapses
+// cost: this answers both from the resets alone, however long the diary.
+bool indexResets(SqliteDatabase& db, Error* error)
+{
+    return db.exec("CREATE INDEX DiaryEntry_resets ON DiaryEntry(habit, date, spentMoney, "
+                   "spentTime) WHERE isReset = 1;",
+                   error);
+}
+
 const char* const entityTables[] = {"Habit",  "Goal",        "Reward",    "Investment",
                                     "Reason", "Affirmation", "DiaryEntry"};
 
 using Step = bool (*)(SqliteDatabase&, Error*);
-const Step steps[] = {createTables};
+const Step steps[] = {createTables, indexResets};
 static_assert(std::size(steps) == StoreSchema::currentVersion);
 } // namespace
 

@@ -7,7 +7,7 @@ class SqliteDatabase;
 // The tables of the store and their forward-only migrations, versioned by PRAGMA user_version.
 class StoreSchema {
 public:
-    static constexpr int currentVersion = 1;
+    static constexpr int currentVersion = 2;
 
     // Brings the store up to the current version in one transaction. Fails, changing
     // nothing, for a store written by a newer version of the app.

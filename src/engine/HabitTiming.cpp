@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 double secondsBetween(const QDateTime& from, const QDateTime& to)
@@ -37,11 +38,8 @@ void reportDamage(const Habit& habit, const QString& problem)
 
 QDateTime HabitTiming::abstinenceStartDate(const Habit& habit)
 {
-    const DiaryEntry* latest = nullptr;
-    for (const DiaryEntry* entry : habit.diaryEntries())
-        if (entry->isReset() && (!latest || latest->date() < entry->date()))
-            latest = entry;
-    return latest ? latest->date() : habit.lastUseDateOnCreation();
+    const QDateTime& latestReset = habit.resetSummary().latest;
+    return latestReset.isValid() ? latestReset : habit.lastUseDateOnCreation();
 }
 
 double HabitTiming::elapsedSeconds(const Habit& habit)
@@ -75,29 +73,25 @@ QList<AbstinencePeriod> HabitTiming::abstinencePeriods(const Habit& habit)
 
 Goal* HabitTiming::currentGoal(const Habit& habit)
 {
-    const auto& goals = habit.goals();
-    if (goals.empty()) {
+    const std::vector<Goal*>& ladder = habit.goalsByDuration();
+    if (ladder.empty()) {
         reportDamage(habit, QStringLiteral("Every habit has to have goals"));
         return nullptr;
     }
     const double elapsed = elapsedSeconds(habit);
-    // Linear scans stand in for "sort by duration, take the first that …": same answer,
-    // no allocation on the per-second path.
-    Goal* pinned = nullptr;
-    Goal* nextUnreached = nullptr;
-    Goal* shortest = nullptr;
-    for (Goal* goal : goals) {
-        const double duration = goal->duration();
-        if (goal->isForceCurrent() && (!pinned || duration < pinned->duration()))
-            pinned = goal;
-        if (duration > elapsed && (!nextUnreached || duration < nextUnreached->duration()))
-            nextUnreached = goal;
-        if (!shortest || duration < shortest->duration())
-            shortest = goal;
-    }
-    if (pinned && pinned->duration() >= elapsed)
-        return pinned;
-    return nextUnreached ? nextUnreached : shortest;
+    // Shortest first: the first pinned goal is the shortest pinned one.
+    const auto pinned = std::find_if(ladder.cbegin(), ladder.cend(),
+                                     [](const Goal* goal) { return goal->isForceCurrent(); });
+    if (pinned != ladder.cend() && (*pinned)->duration() >= elapsed)
+        return *pinned;
+    // A damaged duration (not a number, sorted last) is never the next goal.
+    const auto nextUnreached = std::upper_bound(
+        ladder.cbegin(), ladder.cend(), elapsed, [](double value, const Goal* goal) {
+            return std::isnan(goal->duration()) || value < goal->duration();
+        });
+    if (nextUnreached != ladder.cend() && !std::isnan((*nextUnreached)->duration()))
+        return *nextUnreached;
+    return ladder.front();
 }
 
 double HabitTiming::currentGoalProgress(const Habit& habit)

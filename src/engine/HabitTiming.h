@@ -9,9 +9,10 @@ class DiaryEntry;
 class Goal;
 class Habit;
 
-// How long a habit has been abstained from, and where that stands on its goal ladder; all
-// computed from the records and the clock on every call, so it is cheap and allocation-free
-// where it runs every second.
+// How long a habit has been abstained from, and where that stands on its goal ladder. What
+// the per-second refresh reads (the latest reset, the goals by duration) the habit keeps until
+// one of its records changes, so a tick costs the same however long the diary, and allocates
+// nothing.
 class HabitTiming {
 public:
     // The latest-dated reset, or the last use entered at creation.

@@ -179,6 +179,56 @@ private slots:
         QCOMPARE(Habit::fetchHabits().constFirst()->name(), QStringLiteral("Kept"));
     }
 
+    // A fetch loads only its own entity, so a failure to load one entity fails the fetches
+    // that ask for it, with their report, and leaves what is loaded in place.
+    void failedLoadFailsTheFetchThatAskedForIt()
+    {
+        Habit* h = habit(stack().context(), QStringLiteral("Sugar"), 1);
+        reward(stack().context(), h, 1);
+        const QUuid id = h->id();
+        stack().saveContext();
+        TestEnvironment::relaunch();
+        QVERIFY(Habit::getHabit(id));
+        execSql(env->storePath(), "ALTER TABLE Reward RENAME TO Gone");
+        CrashReporter::clearRecent();
+
+        QVERIFY(Reward::fetchRewards(Habit::getHabit(id), false).isEmpty());
+        QVERIFY(anyStartsWith(CrashReporter::recentLines(),
+                              QStringLiteral("Error fetching rewards ")));
+        Error error;
+        QVERIFY(!stack().context().canFetch(EntityKind::Reward, &error));
+        QVERIFY(!error.description.isEmpty());
+    }
+
+    // A store of the first version gains the index of resets when it is opened, its records
+    // untouched; the resets are then read from the index without loading the diary.
+    void firstVersionStoreGainsTheResetIndex()
+    {
+        Habit* h = habit(stack().context(), QStringLiteral("Sugar"), 1);
+        const QDateTime relapse(QDate(2026, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        diaryEntry(stack().context(), h, relapse, true)->setSpentMoney(3);
+        const QUuid id = h->id();
+        stack().saveContext();
+        TestEnvironment::relaunch();
+        execSql(env->storePath(), "DROP INDEX DiaryEntry_resets; PRAGMA user_version = 1");
+
+        QCOMPARE(Habit::getHabit(id)->resetSummary(), (ResetSummary{relapse, 3, 0}));
+        QVERIFY(!stack().context().isLoaded(EntityKind::DiaryEntry));
+        TestEnvironment::relaunch();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(env->storePath()).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT (SELECT user_version FROM pragma_user_version), (SELECT "
+                           "COUNT(*) FROM sqlite_master WHERE name = 'DiaryEntry_resets')",
+                           -1, &statement, nullptr);
+        QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(statement, 0), 2);
+        QCOMPARE(sqlite3_column_int(statement, 1), 1);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+
     void unreadableStoreIsLeftUntouched_data()
     {
         QTest::addColumn<QByteArray>("setup");

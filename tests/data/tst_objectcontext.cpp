@@ -1,9 +1,11 @@
 #include "Clock.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "ResultsController.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -223,6 +225,164 @@ private slots:
         Habit* main = context().existing<Habit>(background.constFirst()->id());
         QVERIFY(main);
         QCOMPARE(main->id(), id);
+    }
+
+    // Each fetch loads the entities it asks for and no other: the launch lists habits and
+    // their goals and must not read a diary of years.
+    void loadsOnlyTheEntitiesAskedFor_data()
+    {
+        QTest::addColumn<QString>("fetch");
+        QTest::addColumn<QList<int>>("loaded");
+        const auto kinds = [](std::initializer_list<EntityKind> list) {
+            QList<int> result;
+            for (EntityKind kind : list)
+                result << int(kind);
+            return result;
+        };
+        QTest::newRow("habits") << "habits" << kinds({EntityKind::Habit});
+        QTest::newRow("one habit") << "habit" << kinds({EntityKind::Habit});
+        QTest::newRow("habit list") << "habit list" << kinds({EntityKind::Habit});
+        QTest::newRow("next habit position") << "position" << kinds({EntityKind::Habit});
+        QTest::newRow("goals of a habit")
+            << "goals" << kinds({EntityKind::Habit, EntityKind::Goal});
+        QTest::newRow("latest reset") << "resets" << kinds({EntityKind::Habit});
+        QTest::newRow("rewards") << "rewards" << kinds({EntityKind::Habit, EntityKind::Reward});
+        QTest::newRow("reasons") << "reasons" << kinds({EntityKind::Habit, EntityKind::Reason});
+        QTest::newRow("diary") << "diary" << kinds({EntityKind::Habit, EntityKind::DiaryEntry});
+        QTest::newRow("habits in the background") << "background" << kinds({});
+    }
+
+    void loadsOnlyTheEntitiesAskedFor()
+    {
+        QFETCH(QString, fetch);
+        QFETCH(QList<int>, loaded);
+        const QDateTime relapse(QDate(2026, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        Habit* h = habit(context(), QStringLiteral("Sugar"), 1);
+        diaryEntry(context(), h, relapse, true);
+        reward(context(), h, 1);
+        child<Reason>(context(), h);
+        const QUuid id = h->id();
+        QVERIFY(save());
+        TestEnvironment::relaunch();
+
+        if (fetch == "habits") {
+            QCOMPARE(Habit::fetchHabits().size(), 1);
+        } else if (fetch == "habit") {
+            QVERIFY(Habit::getHabit(id));
+        } else if (fetch == "habit list") {
+            QCOMPARE(Habit::habitsResultsController()->fetchedObjects().size(), 1);
+        } else if (fetch == "position") {
+            QCOMPARE(Habit::nextHabitPosition(), qint16(2));
+        } else if (fetch == "goals") {
+            QCOMPARE(Habit::getHabit(id)->goalsByDuration().size(), size_t(1));
+        } else if (fetch == "resets") {
+            QCOMPARE(Habit::getHabit(id)->resetSummary().latest, relapse);
+        } else if (fetch == "rewards") {
+            QCOMPARE(Reward::fetchRewards(Habit::getHabit(id), false).size(), 1);
+        } else if (fetch == "reasons") {
+            QCOMPARE(Reason::fetchReasons(Habit::getHabit(id)).size(), 1);
+        } else if (fetch == "diary") {
+            QCOMPARE(DiaryEntry::fetchDiaryEntries(Habit::getHabit(id)).size(), 1);
+        } else if (fetch == "background") {
+            QCOMPARE(Habit::fetchHabits(true).size(), 1);
+            QVERIFY(CoreDataStack::shared().backgroundContext().isLoaded(EntityKind::Habit));
+            for (int kind = 1; kind < entityKindCount; ++kind)
+                QVERIFY(!CoreDataStack::shared().backgroundContext().isLoaded(EntityKind(kind)));
+        }
+        for (int kind = 0; kind < entityKindCount; ++kind)
+            QCOMPARE(context().isLoaded(EntityKind(kind)), loaded.contains(kind));
+    }
+
+    // The background context's objects are for the moment: once control returns to the event
+    // loop the context and everything it loaded are gone, and the next use starts afresh.
+    void backgroundContextLetsGoOfWhatItLoaded()
+    {
+        habit(context(), QStringLiteral("Sugar"), 1);
+        QVERIFY(save());
+        QPointer<ObjectContext> background = &CoreDataStack::shared().backgroundContext();
+        QCOMPARE(Habit::fetchHabits(true).size(), 1);
+        QCOMPARE(&CoreDataStack::shared().backgroundContext(), background.data());
+        QTRY_VERIFY(background.isNull());
+        QCOMPARE(Habit::fetchHabits(true).size(), 1);
+        QCOMPARE(Habit::fetchHabits().size(), 1);
+    }
+
+    // The summed-up resets follow every change to the diary, whether the diary is in memory
+    // or only in the store (then read from its index).
+    void resetSummaryFollowsTheDiary_data()
+    {
+        QTest::addColumn<bool>("diaryInMemory");
+        QTest::newRow("diary in memory") << true;
+        QTest::newRow("diary only in the store") << false;
+    }
+
+    void resetSummaryFollowsTheDiary()
+    {
+        QFETCH(bool, diaryInMemory);
+        const QDateTime t(QDate(2026, 3, 1), QTime(9, 0, 0, 250), Qt::UTC);
+        Habit* h = habit(context(), QStringLiteral("Sugar"), 1);
+        Habit* other = habit(context(), QStringLiteral("Coffee"), 2);
+        DiaryEntry* first = diaryEntry(context(), h, t, true);
+        first->setSpentMoney(2.5);
+        first->setSpentTime(60);
+        DiaryEntry* latest = diaryEntry(context(), h, t.addDays(2), true);
+        latest->setSpentMoney(4);
+        diaryEntry(context(), h, t.addDays(3), false)->setSpentMoney(100);
+        diaryEntry(context(), other, t.addDays(9), true);
+        const QUuid id = h->id(), latestId = latest->id();
+        QVERIFY(save());
+        TestEnvironment::relaunch();
+        if (diaryInMemory)
+            QVERIFY(!DiaryEntry::fetchDiaryEntries(Habit::getHabit(id)).isEmpty());
+        h = Habit::getHabit(id);
+
+        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        QCOMPARE(context().isLoaded(EntityKind::DiaryEntry), diaryInMemory);
+
+        latest = DiaryEntry::getDiaryEntry(latestId);
+        latest->setDate(t.addDays(5));
+        QCOMPARE(h->resetSummary().latest, t.addDays(5));
+        latest->setReset(false);
+        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        context().rollback();
+        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        DiaryEntry* added = diaryEntry(context(), h, t.addDays(4), true);
+        added->setSpentTime(30);
+        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(4), 6.5, 90}));
+        added->setHabit(Habit::fetchHabits().constLast() == h ? Habit::fetchHabits().constFirst()
+                                                                : Habit::fetchHabits().constLast());
+        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        context().deleteObject(latest);
+        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        QVERIFY(save());
+
+        TestEnvironment::relaunch();
+        h = Habit::getHabit(id);
+        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
+        // A new habit has nothing stored, so its summary reads nothing.
+        QCOMPARE(habit(context(), QStringLiteral("New"), 3)->resetSummary(), ResetSummary());
+        QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
+    }
+
+    // The goals by duration follow inserts, duration changes, deletes and rollbacks.
+    void goalsByDurationFollowTheGoals()
+    {
+        Habit* h = habit(context(), QStringLiteral("Sugar"), 1);
+        Goal* day = h->goals().front();
+        Goal* week = child<Goal>(context(), h);
+        week->setDuration(7 * 86400.0);
+        QVERIFY(save());
+        QCOMPARE(h->goalsByDuration(), (std::vector<Goal*>{day, week}));
+        Goal* hour = child<Goal>(context(), h);
+        hour->setDuration(3600);
+        QCOMPARE(h->goalsByDuration(), (std::vector<Goal*>{hour, day, week}));
+        week->setDuration(60);
+        QCOMPARE(h->goalsByDuration(), (std::vector<Goal*>{week, hour, day}));
+        context().deleteObject(hour);
+        QCOMPARE(h->goalsByDuration(), (std::vector<Goal*>{week, day}));
+        context().rollback();
+        QCOMPARE(h->goalsByDuration(), (std::vector<Goal*>{day, week}));
     }
 };
 

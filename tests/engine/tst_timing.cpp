@@ -199,6 +199,187 @@ private slots:
         QCOMPARE(HabitSavings::moneySaved(*habit), -37.0);
         QCOMPARE(HabitSavings::purchasedRewards(*habit).size(), 2);
     }
+
+    // The abstinence start is kept per habit between ticks; every change to the habit's diary
+    // (and only that) must move it, with the diary in memory or still in the store.
+    void keptStartFollowsTheDiary_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("diaryInMemory");
+        QTest::addColumn<double>("startDaysAgo");
+        const QList<std::pair<const char*, double>> changes = {
+            {"nothing", 4},
+            {"insert a later reset", 2},
+            {"insert an earlier reset", 4},
+            {"insert a plain entry", 4},
+            {"move the latest reset later", 3},
+            {"move the latest reset before the other", 6},
+            {"a plain entry becomes a reset", 1},
+            {"the latest reset becomes plain", 6},
+            {"delete the latest reset", 6},
+            {"delete every reset", 10},
+            {"move the latest reset to another habit", 6},
+            {"another habit's reset", 4},
+            {"roll back a new reset", 4},
+            {"roll back a deletion", 4},
+            {"roll back an edit", 4},
+            {"save a new reset and relaunch", 0.5},
+        };
+        for (const auto& [change, days] : changes) {
+            QTest::addRow("%s, diary in memory", change) << change << true << days;
+            QTest::addRow("%s, diary in the store", change) << change << false << days;
+        }
+    }
+
+    void keptStartFollowsTheDiary()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, diaryInMemory);
+        QFETCH(double, startDaysAgo);
+        const auto daysAgo = [](double days) { return now.addSecs(qint64(-days * day)); };
+        Habit* habit = ladderHabit(10 * day);
+        Habit* other = ladderHabit(20 * day);
+        const QUuid habitId = habit->id(), otherId = other->id();
+        const QUuid olderId = diaryEntry(context(), habit, daysAgo(6), true)->id();
+        const QUuid latestId = diaryEntry(context(), habit, daysAgo(4), true)->id();
+        const QUuid plainId = diaryEntry(context(), habit, daysAgo(1), false)->id();
+        CoreDataStack::shared().saveContext();
+        TestEnvironment::relaunch();
+        habit = Habit::getHabit(habitId);
+        if (diaryInMemory)
+            DiaryEntry::fetchDiaryEntries(habit);
+        // The first tick keeps the start.
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(4));
+        QCOMPARE(context().isLoaded(EntityKind::DiaryEntry), diaryInMemory);
+        const auto entry = [](const QUuid& id) { return DiaryEntry::getDiaryEntry(id); };
+
+        if (change == "insert a later reset") {
+            diaryEntry(context(), habit, daysAgo(2), true);
+        } else if (change == "insert an earlier reset") {
+            diaryEntry(context(), habit, daysAgo(8), true);
+        } else if (change == "insert a plain entry") {
+            diaryEntry(context(), habit, daysAgo(0.5), false);
+        } else if (change == "move the latest reset later") {
+            entry(latestId)->setDate(daysAgo(3));
+        } else if (change == "move the latest reset before the other") {
+            entry(latestId)->setDate(daysAgo(7));
+        } else if (change == "a plain entry becomes a reset") {
+            entry(plainId)->setReset(true);
+        } else if (change == "the latest reset becomes plain") {
+            entry(latestId)->setReset(false);
+        } else if (change == "delete the latest reset") {
+            context().deleteObject(entry(latestId));
+        } else if (change == "delete every reset") {
+            context().deleteObject(entry(latestId));
+            context().deleteObject(entry(olderId));
+        } else if (change == "move the latest reset to another habit") {
+            entry(latestId)->setHabit(Habit::getHabit(otherId));
+        } else if (change == "another habit's reset") {
+            diaryEntry(context(), Habit::getHabit(otherId), daysAgo(1), true);
+        } else if (change == "roll back a new reset") {
+            diaryEntry(context(), habit, daysAgo(0.5), true);
+            QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(0.5));
+            context().rollback();
+        } else if (change == "roll back a deletion") {
+            context().deleteObject(entry(latestId));
+            QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(6));
+            context().rollback();
+        } else if (change == "roll back an edit") {
+            entry(latestId)->setDate(daysAgo(0.5));
+            QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(0.5));
+            context().rollback();
+        } else if (change == "save a new reset and relaunch") {
+            diaryEntry(context(), habit, daysAgo(0.5), true);
+            QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(0.5));
+            CoreDataStack::shared().saveContext();
+            TestEnvironment::relaunch();
+            habit = Habit::getHabit(habitId);
+        }
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), daysAgo(startDaysAgo));
+        QCOMPARE(HabitTiming::elapsedSeconds(*habit), startDaysAgo * day);
+    }
+
+    // The current goal is found on the goals kept by duration; pins, new and changed goals,
+    // deletions and rollbacks must show on the next tick.
+    void keptGoalsFollowTheLadder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("goal");
+        QTest::newRow("nothing") << "nothing" << 3 * day;
+        QTest::newRow("pin a longer goal") << "pin" << 7 * day;
+        QTest::newRow("pin, then unpin") << "unpin" << 3 * day;
+        QTest::newRow("pin an overtaken goal") << "pin overtaken" << 3 * day;
+        QTest::newRow("the current goal grows") << "grow" << 4 * day;
+        QTest::newRow("the current goal shrinks below the abstinence") << "shrink" << 4 * day;
+        QTest::newRow("delete the current goal") << "delete" << 4 * day;
+        QTest::newRow("a new goal just ahead") << "insert" << 2.5 * day;
+        QTest::newRow("roll back a new goal") << "roll back insert" << 3 * day;
+        QTest::newRow("roll back a pin") << "roll back pin" << 3 * day;
+        QTest::newRow("a reset starts the ladder again") << "reset" << day;
+    }
+
+    void keptGoalsFollowTheLadder()
+    {
+        QFETCH(QString, change);
+        QFETCH(double, goal);
+        Habit* habit = ladderHabit(2 * day + 3600);
+        QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), 3 * day);
+        Goal* current = goalOf(*habit, 3 * day);
+        if (change == "pin") {
+            goalOf(*habit, 7 * day)->setForceCurrent(true);
+        } else if (change == "unpin") {
+            goalOf(*habit, 7 * day)->setForceCurrent(true);
+            QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), 7 * day);
+            goalOf(*habit, 7 * day)->setForceCurrent(false);
+        } else if (change == "pin overtaken") {
+            goalOf(*habit, day)->setForceCurrent(true);
+        } else if (change == "grow") {
+            current->setDuration(4 * day);
+        } else if (change == "shrink") {
+            current->setDuration(day);
+        } else if (change == "delete") {
+            context().deleteObject(current);
+        } else if (change == "insert") {
+            child<Goal>(context(), habit)->setDuration(2.5 * day);
+        } else if (change == "roll back insert") {
+            child<Goal>(context(), habit)->setDuration(2.5 * day);
+            QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), 2.5 * day);
+            context().rollback();
+        } else if (change == "roll back pin") {
+            goalOf(*habit, 7 * day)->setForceCurrent(true);
+            QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), 7 * day);
+            context().rollback();
+        } else if (change == "reset") {
+            diaryEntry(context(), habit, now.addSecs(-60), true);
+        }
+        QCOMPARE(HabitTiming::currentGoal(*habit)->duration(), goal);
+        const double elapsed = HabitTiming::elapsedSeconds(*habit);
+        QCOMPARE(HabitTiming::currentGoalProgress(*habit), std::max(0.01, elapsed / goal));
+    }
+
+    // What a card shows each second comes from the kept values: with a long diary only in the
+    // store, a tick never reads the diary, and shows what a full read would.
+    void tickLeavesTheDiaryInTheStore()
+    {
+        Habit* habit = ladderHabit(400 * day);
+        habit->setCounterType(qint16(CounterType::remainingTime));
+        for (int i = 0; i < 300; ++i)
+            diaryEntry(context(), habit, now.addSecs(qint64(-i) * 3 * 3600), i % 7 == 3);
+        CoreDataStack::shared().saveContext();
+        const QUuid id = habit->id();
+        const double counter = HabitTiming::counterValue(*habit);
+        const double progress = HabitTiming::currentGoalProgress(*habit);
+        const Goal* goal = HabitTiming::currentGoal(*habit);
+        QCOMPARE(HabitTiming::abstinenceStartDate(*habit), now.addSecs(-3 * 3 * 3600));
+        const QUuid goalId = goal->id();
+        TestEnvironment::relaunch();
+
+        habit = Habit::getHabit(id);
+        QCOMPARE(HabitTiming::counterValue(*habit), counter);
+        QCOMPARE(HabitTiming::currentGoalProgress(*habit), progress);
+        QCOMPARE(HabitTiming::currentGoal(*habit)->id(), goalId);
+        QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTiming)
