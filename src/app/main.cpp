@@ -12,6 +12,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -41,6 +44,26 @@ int deliverNotifications(int argc, char* argv[])
     UserNotificationCenter::shutdown();
     return 0;
 }
+
+// For scripts/bench-startup.sh: prints when the first frame was swapped (microseconds since
+// the epoch, taken on the render thread) and quits.
+void quitAfterFirstFrame(QQuickWindow* window)
+{
+    if (!window) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        static std::atomic<bool> reported = false;
+        if (reported.exchange(true))
+            return;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first-frame %lld\n",
+                    qint64(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -64,6 +87,10 @@ int main(int argc, char* argv[])
     parser.addOption(screenshot);
     parser.addOption({QStringLiteral("deliver-notifications"),
                       QStringLiteral("Show due notifications and quit (used by the system timer).")});
+    const QCommandLineOption exitAfterFirstFrame(
+        QStringLiteral("exit-after-first-frame"),
+        QStringLiteral("Print when the first frame was on screen and quit (start-up benchmark)."));
+    parser.addOption(exitAfterFirstFrame);
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
     parser.addHelpOption();
     parser.process(app);
@@ -137,6 +164,8 @@ int main(int argc, char* argv[])
 
     if (selfTest)
         SelfTest::run(sceneDelegate.window());
+    if (parser.isSet(exitAfterFirstFrame))
+        quitAfterFirstFrame(sceneDelegate.window());
     if (!screenshotFile.isEmpty()) {
         QTimer::singleShot(800, &app, [&] {
             QQuickWindow* window = sceneDelegate.window();
