@@ -1,7 +1,6 @@
 #include "HabitSavings.h"
 
 #include "Clock.h"
-#include "DiaryEntry.h"
 #include "Habit.h"
 #include "Investment.h"
 #include "Reward.h"
@@ -39,16 +38,16 @@ double HabitSavings::timeSaved(const Habit& habit)
            (timeSpentOnResets(habit) + timeSpentOnInvestments(habit));
 }
 
+// The habit keeps its resets summed up (read from the store's index while the diary is not
+// loaded), so the list's rate card never reads a diary of years.
 double HabitSavings::moneySpentOnResets(const Habit& habit)
 {
-    return sum(habit.diaryEntries(),
-               [](const DiaryEntry* e) { return e->isReset() ? e->spentMoney() : 0.0; });
+    return habit.resetSummary().spentMoney;
 }
 
 double HabitSavings::timeSpentOnResets(const Habit& habit)
 {
-    return sum(habit.diaryEntries(),
-               [](const DiaryEntry* e) { return e->isReset() ? e->spentTime() : 0.0; });
+    return habit.resetSummary().spentTime;
 }
 
 double HabitSavings::moneySpentOnRewards(const Habit& habit)

@@ -357,15 +357,23 @@ private slots:
         QCOMPARE(HabitTiming::currentGoalProgress(*habit), std::max(0.01, elapsed / goal));
     }
 
-    // What a card shows each second comes from the kept values: with a long diary only in the
-    // store, a tick never reads the diary, and shows what a full read would.
+    // What a card shows each second, and the savings the list's rate card weighs, come from
+    // the kept values: with a long diary only in the store, neither reads the diary, and both
+    // show what a full read would.
     void tickLeavesTheDiaryInTheStore()
     {
-        Habit* habit = ladderHabit(400 * day);
+        Habit* habit = ladderHabit(400 * day, 5);
         habit->setCounterType(qint16(CounterType::remainingTime));
-        for (int i = 0; i < 300; ++i)
-            diaryEntry(context(), habit, now.addSecs(qint64(-i) * 3 * 3600), i % 7 == 3);
+        habit->setDailySpentTime(600);
+        for (int i = 0; i < 300; ++i) {
+            DiaryEntry* entry =
+                diaryEntry(context(), habit, now.addSecs(qint64(-i) * 3 * 3600), i % 7 == 3);
+            entry->setSpentMoney(0.25 * (i % 5));
+            entry->setSpentTime(60.0 * (i % 3));
+        }
         CoreDataStack::shared().saveContext();
+        const double money = HabitSavings::moneySaved(*habit);
+        const double time = HabitSavings::timeSaved(*habit);
         const QUuid id = habit->id();
         const double counter = HabitTiming::counterValue(*habit);
         const double progress = HabitTiming::currentGoalProgress(*habit);
@@ -378,6 +386,8 @@ private slots:
         QCOMPARE(HabitTiming::counterValue(*habit), counter);
         QCOMPARE(HabitTiming::currentGoalProgress(*habit), progress);
         QCOMPARE(HabitTiming::currentGoal(*habit)->id(), goalId);
+        QCOMPARE(HabitSavings::moneySaved(*habit), money);
+        QCOMPARE(HabitSavings::timeSaved(*habit), time);
         QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
     }
 };
