@@ -295,5 +295,17 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="accessibility.quote.close">
+        <source>Close quote</source>
+        <translation>Zitat schließen</translation>
+    </message>
+    <message id="accessibility.settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="accessibility.habit.add">
+        <source>Add habit</source>
+        <translation>Gewohnheit hinzufügen</translation>
+    </message>
 </context>
 </TS>

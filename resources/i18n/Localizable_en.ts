@@ -295,5 +295,17 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="accessibility.quote.close">
+        <source>Close quote</source>
+        <translation>Close quote</translation>
+    </message>
+    <message id="accessibility.settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="accessibility.habit.add">
+        <source>Add habit</source>
+        <translation>Add habit</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@ Button {
     font.pixelSize: 17
     font.weight: Font.DemiBold
     flat: true
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
 
     contentItem: Label {
         text: button.text

@@ -7,6 +7,8 @@ import Brevant.Shell
 // A secondary action: a quiet capsule with an optional icon before its title.
 Button {
     id: button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
 
     property string actionIcon
     property color tintColor: Material.foreground

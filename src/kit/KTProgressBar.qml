@@ -7,6 +7,11 @@ ProgressBar {
     id: bar
 
     property color color
+    // What a screen reader says the bar measures.
+    property string accessibleName
+
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: accessibleName
 
     from: 0
     to: 1

@@ -22,6 +22,7 @@ Popup {
     y: sheet ? parent.height - height - 8 : Math.round((parent.height - height) / 2)
     padding: 0
     visible: true
+    focus: true
     onClosed: if (controller) controller.dismiss()
 
     enter: Transition {
@@ -33,6 +34,8 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 8
+        Accessible.role: Accessible.Dialog
+        Accessible.name: popup.controller.title
 
         Pane {
             Layout.fillWidth: true
@@ -100,6 +103,9 @@ Popup {
                             Layout.fillWidth: true
                             enabled: modelData.enabled
                             onClicked: popup.controller.trigger(index)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.title
+                            Accessible.onPressAction: popup.controller.trigger(index)
                             contentItem: Label {
                                 text: modelData.title
                                 horizontalAlignment: Text.AlignHCenter
@@ -133,6 +139,9 @@ Popup {
                 ItemDelegate {
                     width: parent.width
                     onClicked: popup.controller.trigger(index)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.title
+                    Accessible.onPressAction: popup.controller.trigger(index)
                     contentItem: Label {
                         text: modelData.title
                         horizontalAlignment: Text.AlignHCenter

@@ -31,6 +31,8 @@ Page {
             font.capitalization: Font.MixedCase
             Material.foreground: page.barTint
             onClicked: page.controller.popViewController()
+            Accessible.name: page.controller.backTitleFor(page.topController)
+            Accessible.onPressAction: page.controller.popViewController()
         }
         Row {
             anchors.right: parent.right
@@ -88,6 +90,12 @@ Page {
                 icon.color: page.barTint
                 Material.foreground: page.barTint
                 onClicked: modelData.trigger()
+                // Icon buttons speak and show their title.
+                Accessible.name: modelData.title
+                Accessible.onPressAction: modelData.trigger()
+                ToolTip.visible: modelData.icon !== "" && modelData.title !== "" && hovered
+                ToolTip.delay: 600
+                ToolTip.text: modelData.title
             }
         }
     }

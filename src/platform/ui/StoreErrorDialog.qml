@@ -28,6 +28,8 @@ Popup {
 
     // Widths come from the dialog alone, so the wrapped heights never feed back into them.
     contentItem: Item {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("error.store.title")
         implicitWidth: 240
         implicitHeight: column.implicitHeight
 
@@ -62,6 +64,7 @@ Popup {
                     flat: true
                     focus: true
                     onClicked: dialog.close()
+                    Accessible.onPressAction: dialog.close()
                     Keys.onReturnPressed: dialog.close()
                     Keys.onEnterPressed: dialog.close()
                 }

@@ -27,6 +27,13 @@ FocusScope {
     implicitHeight: column.implicitHeight + 32 + 16
     activeFocusOnTab: true
 
+    // One element for a screen reader: the habit, its goal and progress (not the ticking
+    // seconds); pressing it opens the habit.
+    Accessible.role: Accessible.Button
+    Accessible.name: card.cell.title + ", " + card.cell.currentGoalText + ", " + card.cell.percentText
+    Accessible.focusable: true
+    Accessible.onPressAction: card.tapped()
+
     Keys.onReturnPressed: card.tapped()
     Keys.onEnterPressed: card.tapped()
     Keys.onSpacePressed: card.tapped()
@@ -163,6 +170,7 @@ FocusScope {
 
             KTProgressBar {
                 width: parent.width
+                accessibleName: card.cell.currentGoalText
                 value: card.cell.progress
                 color: card.cell.color
             }

@@ -50,9 +50,12 @@ void MainVC::viewDidLoad()
         if (s == Qt::ApplicationActive)
             m_quoteCard->updateWhenEnterForeground();
     });
-    auto* add = new BarButtonItem({}, QStringLiteral("action-add"), [this] { onCreateHabitButtonPressed(); });
+    // Icon buttons carry a title: screen readers speak it and hovering shows it.
+    auto* add = new BarButtonItem(Localization::text("accessibility.habit.add"), QStringLiteral("action-add"),
+                                  [this] { onCreateHabitButtonPressed(); });
     auto* edit = new BarButtonItem(Localization::text("button.edit"), {}, [this] { onEditHabitsButtonPressed(); });
-    auto* settings = new BarButtonItem({}, QStringLiteral("action-settings"), [this] { onSettingsButtonPressed(); });
+    auto* settings = new BarButtonItem(Localization::text("accessibility.settings"),
+                                       QStringLiteral("action-settings"), [this] { onSettingsButtonPressed(); });
     setToolbarItems({settings, BarButtonItem::flexibleSpaceItem(nullptr), edit,
                      BarButtonItem::flexibleSpaceItem(nullptr), add});
     setModel(habits);

@@ -15,6 +15,8 @@ Item {
 
     KTQuoteOfTheDayCard {
         id: card
+        Accessible.role: Accessible.StaticText
+        Accessible.name: header.author !== "" ? header.quote + " – " + header.author : header.quote
         anchors.fill: parent
         anchors.margins: 16
 
@@ -54,6 +56,11 @@ Item {
             icon.source: "image://icons/action-close/white"
             icon.color: "white"
             onClicked: header.closeRequested()
+            Accessible.name: qsTrId("accessibility.quote.close")
+            Accessible.onPressAction: header.closeRequested()
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTrId("accessibility.quote.close")
         }
     }
 }

@@ -151,6 +151,8 @@ Item {
                 font.capitalization: Font.MixedCase
                 opacity: 0.55
                 onClicked: card.secondAttempt ? card.dismissForever() : card.later()
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
             }
         }
     }
