@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "Localization.h"
 #include "QmlModules.h"
+#include "QuickTestSupport.h"
 #include "SceneDelegate.h"
 #include "TestEnvironment.h"
 
@@ -9,17 +10,6 @@
 #include <QTest>
 
 namespace {
-QStringList warnings;
-QtMessageHandler previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-    if (previous)
-        previous(type, context, message);
-}
-
 NotificationRequest goal(int number)
 {
     NotificationRequest request;
@@ -49,14 +39,14 @@ private slots:
     {
         QmlModules::import();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        previous = qInstallMessageHandler(collect);
+        QuickTestSupport::collectWarnings();
     }
 
     void init()
     {
         env = std::make_unique<TestEnvironment>();
         Localization::configure(QLocale(QStringLiteral("en_US")));
-        warnings.clear();
+        QuickTestSupport::clearWarnings();
         scene = std::make_unique<SceneDelegate>();
         scene->willConnect();
         QVERIFY(scene->window());
@@ -71,7 +61,8 @@ private slots:
         app.reset();
         scene.reset();
         env.reset();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(),
+                 qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 
     // Each arrives while the one before is in view, sliding in or sliding out; each is shown,

@@ -5,6 +5,7 @@
 #include "MainVC.h"
 #include "Preferences.h"
 #include "QmlModules.h"
+#include "QuickTestSupport.h"
 #include "ScreenHarness.h"
 #include "StoreFixture.h"
 
@@ -14,18 +15,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-
-namespace {
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-} // namespace
 
 // The habit list's view driven from the keyboard, as a desktop user does it.
 class TestHabitListView : public QObject {
@@ -48,7 +37,7 @@ class TestHabitListView : public QObject {
         }
         return nullptr;
     }
-    QQuickItem* listView() const { return findItem(window->contentItem(), QStringLiteral("habitList")); }
+    QQuickItem* listView() const { return QuickTestSupport::findItem(window->contentItem(), QStringLiteral("habitList")); }
     qreal contentY() const { return listView()->property("contentY").toReal(); }
 
 private slots:

@@ -8,6 +8,7 @@
 #include "HabitTemplate.h"
 #include "HabitsStoryboard.h"
 #include "MainVC.h"
+#include "QuickTestSupport.h"
 #include "RaterCard.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
@@ -103,25 +104,14 @@ ViewController* habitList(int count, const QString& dataRoot, bool askForRating 
     return StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main"));
 }
 
-// Items by name in the visual tree (views made by loaders and stacks are not QObject children).
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* habitListPage(QQuickWindow* window)
 {
-    return findItem(window->contentItem(), QStringLiteral("habitListPage"));
+    return QuickTestSupport::findItem(window->contentItem(), QStringLiteral("habitListPage"));
 }
 
 QQuickItem* firstCard(QQuickWindow* window)
 {
-    auto* list = findItem(window->contentItem(), QStringLiteral("habitList"));
+    auto* list = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("habitList"));
     QQuickItem* card = nullptr;
     if (list)
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, card), Q_ARG(int, 0));

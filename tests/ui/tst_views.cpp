@@ -3,6 +3,7 @@
 #include "IconProvider.h"
 #include "Localization.h"
 #include "QmlModules.h"
+#include "QuickTestSupport.h"
 #include "ScreenHarness.h"
 #include "StoreFixture.h"
 #include "StoryboardRegistry.h"
@@ -14,19 +15,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-
-namespace {
-QStringList warnings;
-QtMessageHandler previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-    if (previous)
-        previous(type, context, message);
-}
-} // namespace
 
 // Every screen the storyboard tables register: its view loads offscreen, with a habit where
 // it shows one, and lays out from the narrowest to the widest window without a QML warning.
@@ -40,7 +28,7 @@ private slots:
     {
         QmlModules::import();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        previous = qInstallMessageHandler(collect);
+        QuickTestSupport::collectWarnings();
     }
 
     void views_data()
@@ -64,7 +52,7 @@ private slots:
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
-        warnings.clear();
+        QuickTestSupport::clearWarnings();
 
         ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
         harness.shell().setRootViewController(screen);
@@ -87,7 +75,8 @@ private slots:
         }
         view.reset();
         engine.reset();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(),
+                 qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
     }
 };
 
