@@ -1,4 +1,5 @@
-// Store benchmarks: opening and loading a well-used store, and saving one change.
+// Store benchmarks: opening a well-used store and loading every record, or only what the
+// habit list needs (habits and goals); and saving one change.
 #include "BenchEnvironment.h"
 #include "CoreDataStack.h"
 #include "DiaryEntry.h"
@@ -47,12 +48,27 @@ void BM_OpenAndLoadStore(benchmark::State& state)
 {
     for (auto _ : state) {
         CoreDataStack::resetSharedForTesting();
+        ObjectContext& context = CoreDataStack::shared().context();
+        for (int kind = 0; kind < entityKindCount; ++kind)
+            context.ensureLoaded(EntityKind(kind));
         Error error;
-        benchmark::DoNotOptimize(CoreDataStack::shared().context().canFetch(&error));
+        benchmark::DoNotOptimize(context.canFetch(&error));
     }
     state.counters["records"] = habits * (1 + goalsPerHabit + entriesPerHabit);
 }
 BENCHMARK(BM_OpenAndLoadStore)->Unit(benchmark::kMillisecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_OpenForTheHabitList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CoreDataStack::resetSharedForTesting();
+        for (Habit* habit : Habit::fetchHabits())
+            benchmark::DoNotOptimize(habit->goals().size());
+    }
+    state.counters["records"] = habits * (1 + goalsPerHabit);
+}
+BENCHMARK(BM_OpenForTheHabitList)->Unit(benchmark::kMillisecond)->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 void BM_SaveOneChange(benchmark::State& state)
