@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 using namespace icu::number;
 using Unit = DurationFormatter::Unit;
@@ -19,10 +21,19 @@ namespace {
 enum class Width { Narrow, Short, Full };
 constexpr int unitCount = 7;
 
-// One number-with-unit formatter per unit and the list that joins them, for one width.
+// Whole counts below this are formatted once and kept: a live counter's units stay below it,
+// so its per-second text is put together from kept pieces.
+constexpr int keptCounts = 100;
+
+// One number-with-unit formatter per unit and the list that joins them, for one width; with
+// the texts of small whole counts, and the list's own words for each number of items.
 struct UnitFormatters {
     std::array<LocalizedNumberFormatter, unitCount> units;
     std::unique_ptr<icu::ListFormatter> list;
+    std::array<std::array<icu::UnicodeString, keptCounts>, unitCount> kept;
+    // For n items: the text before the first, between each two, after the last; empty when
+    // the list's words depend on the items themselves (then it is asked every time).
+    std::array<std::vector<icu::UnicodeString>, unitCount + 1> listParts;
 };
 
 icu::MeasureUnit measureUnit(Unit unit)
@@ -37,6 +48,40 @@ icu::MeasureUnit measureUnit(Unit unit)
     case Unit::Second: return icu::MeasureUnit::getSecond();
     }
     return icu::MeasureUnit::getSecond();
+}
+
+// Learns the list's words by joining placeholders. ICU picks different words by what an item
+// starts with only in Spanish and Hebrew; those keep asking the list formatter.
+void learnListParts(UnitFormatters& f, const icu::Locale& locale)
+{
+    const char* language = locale.getLanguage();
+    if (!f.list || !std::strcmp(language, "es") || !std::strcmp(language, "he") ||
+        !std::strcmp(language, "iw"))
+        return;
+    // Each placeholder starts with a digit, as every counted unit does.
+    icu::UnicodeString items[unitCount];
+    for (int i = 0; i < unitCount; ++i)
+        items[i] = icu::UnicodeString(u'0') + icu::UnicodeString(char16_t(0xE000 + i));
+    for (int count = 1; count <= unitCount; ++count) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString joined;
+        f.list->format(items, count, joined, status);
+        std::vector<icu::UnicodeString> parts;
+        int32_t from = 0;
+        for (int i = 0; i < count && U_SUCCESS(status); ++i) {
+            const int32_t at = joined.indexOf(items[i], from);
+            if (at < 0)
+                status = U_INVALID_FORMAT_ERROR;
+            parts.emplace_back();
+            joined.extractBetween(from, at, parts.back());
+            from = at + items[i].length();
+        }
+        parts.emplace_back();
+        joined.extractBetween(from, joined.length(), parts.back());
+        if (U_FAILURE(status))
+            return;
+        f.listParts[size_t(count)] = std::move(parts);
+    }
 }
 
 UnitFormatters& formatters(Width width)
@@ -63,6 +108,7 @@ UnitFormatters& formatters(Width width)
                                                                       : ULISTFMT_WIDTH_WIDE;
         result->list.reset(
             icu::ListFormatter::createInstance(locale, ULISTFMT_TYPE_UNITS, listWidth, status));
+        learnListParts(*result, locale);
         return result;
     });
 }
@@ -79,11 +125,19 @@ constexpr qint64 shortestMonth = 28 * 86400;
 // wall time that a daylight-saving change skips moves on by the jump.
 // The C library's calls, not QDateTime's: each of Qt's local-time conversions has the zone
 // file checked again, and the four needed here made a long counter cost 15 µs a tick.
-qint64 takeCalendarUnits(Parts& parts, const QDateTime& start, qint64 total)
+// `steps` (when given) keeps the months found, so the next second's span from the same start
+// usually needs no call at all: mktime has the zone file checked on every call.
+qint64 takeCalendarUnits(Parts& parts, const QDateTime& start, qint64 total,
+                         DurationFormatter::LiveCounter::MonthSteps* steps)
 {
     // Whole seconds suffice: months move the start's part second along with it.
     const std::time_t from = std::time_t(start.toSecsSinceEpoch());
     const std::time_t to = from + std::time_t(total);
+    if (steps && steps->from == from && steps->cursor <= to && to < steps->next) {
+        parts[int(Unit::Year)] = steps->months / 12;
+        parts[int(Unit::Month)] = steps->months % 12;
+        return qint64(to) - steps->cursor;
+    }
     std::tm wall{}, last{};
     localtime_r(&from, &wall);
     localtime_r(&to, &last);
@@ -100,6 +154,8 @@ qint64 takeCalendarUnits(Parts& parts, const QDateTime& start, qint64 total)
     // Once back at most, twice for a daylight-saving jump right at the turn of a month.
     while (cursor > to && months > 0)
         cursor = monthsOn(--months);
+    if (steps && cursor <= to)
+        *steps = {qint64(from), qint64(cursor), qint64(monthsOn(months + 1)), months};
     parts[int(Unit::Year)] = months / 12;
     parts[int(Unit::Month)] = months % 12;
     return qint64(to - cursor);
@@ -107,12 +163,13 @@ qint64 takeCalendarUnits(Parts& parts, const QDateTime& start, qint64 total)
 
 // Splits whole seconds into units; years and months only given the span's start. Days and
 // smaller have exact lengths, so a daylight-saving change never shows as an hour.
-Parts split(qint64 total, const QDateTime& calendarStart)
+Parts split(qint64 total, const QDateTime& calendarStart,
+            DurationFormatter::LiveCounter::MonthSteps* steps = nullptr)
 {
     Parts parts{};
     qint64 rest = total;
     if (calendarStart.isValid() && rest >= shortestMonth)
-        rest = takeCalendarUnits(parts, calendarStart, rest);
+        rest = takeCalendarUnits(parts, calendarStart, rest, steps);
     parts[int(Unit::Day)] = double(rest / 86400);
     rest %= 86400;
     parts[int(Unit::Hour)] = double(rest / 3600);
@@ -127,6 +184,43 @@ enum class Zeros { DropLeading, DropAll };
 constexpr unsigned bit(Unit unit)
 {
     return 1u << unsigned(unit);
+}
+
+// One unit's text; small whole counts come from the kept texts (a copy of a kept text shares
+// or copies its short buffer, it never allocates).
+icu::UnicodeString unitText(UnitFormatters& f, int unit, double value, UErrorCode& status)
+{
+    if (value >= 0 && value < keptCounts && value == std::trunc(value)) {
+        icu::UnicodeString& kept = f.kept[size_t(unit)][size_t(value)];
+        if (kept.isEmpty())
+            kept = f.units[size_t(unit)].formatDouble(value, status).toString(status);
+        return kept;
+    }
+    return f.units[size_t(unit)].formatDouble(value, status).toString(status);
+}
+
+// The items joined with the list's learned words into one string, the sign in front.
+QString joinWithParts(const std::vector<icu::UnicodeString>& parts,
+                      const icu::UnicodeString items[], int count, bool minus)
+{
+    qsizetype length = minus ? 1 : 0;
+    for (int i = 0; i < count; ++i)
+        length += items[i].length() + parts[size_t(i)].length();
+    length += parts[size_t(count)].length();
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto append = [&out](const icu::UnicodeString& piece) {
+        std::copy_n(reinterpret_cast<const QChar*>(piece.getBuffer()), piece.length(), out);
+        out += piece.length();
+    };
+    if (minus)
+        *out++ = QLatin1Char('-');
+    for (int i = 0; i < count; ++i) {
+        append(parts[size_t(i)]);
+        append(items[i]);
+    }
+    append(parts[size_t(count)]);
+    return text;
 }
 
 // Formats the allowed units from `largest` to `smallest`, joined as the locale lists units.
@@ -145,16 +239,19 @@ QString join(const Parts& parts, Unit largest, Unit smallest, Width width, Zeros
         seenNonZero = seenNonZero || !zero;
         if (zero && (zeros == Zeros::DropAll || !seenNonZero))
             continue;
-        items[count++] = f.units[i].formatDouble(parts[i], status).toString(status);
+        items[count++] = unitText(f, i, parts[i], status);
     }
     if (count == 0)
-        items[count++] = f.units[int(smallest)].formatDouble(0, status).toString(status);
+        items[count++] = unitText(f, int(smallest), 0, status);
+    // What rounds to nothing has no sign: "-0 min" would read as a countdown gone wrong.
+    const bool minus = negative && seenNonZero;
+    if (!f.listParts[size_t(count)].empty())
+        return joinWithParts(f.listParts[size_t(count)], items, count, minus);
     icu::UnicodeString joined;
     if (f.list)
         f.list->format(items, count, joined, status);
     QString text = IcuSupport::toQString(joined);
-    // What rounds to nothing has no sign: "-0 min" would read as a countdown gone wrong.
-    return negative && seenNonZero ? QLatin1Char('-') + text : text;
+    return minus ? QLatin1Char('-') + text : text;
 }
 
 // Counters count calendar years and months, then days; weeks are not used.
@@ -164,16 +261,25 @@ QString counter(const Parts& parts, bool negative, bool withSeconds, Width width
                 Zeros::DropLeading, negative, ~bit(Unit::Week));
 }
 
-QString counter(double seconds, bool withSeconds, Width width)
+// The whole seconds a counter of `seconds` shows, and from a month on where its calendar span
+// starts: it ends now (an abstinence so far), or starts now when negative (a start ahead).
+struct CounterSpan {
+    qint64 whole;
+    QDateTime calendarStart;
+};
+
+CounterSpan counterSpan(double seconds, const QDateTime& now)
 {
     const qint64 whole = qint64(std::trunc(std::abs(seconds)));
-    // The span ends now (an abstinence so far), or starts now when negative (a start ahead).
-    QDateTime start;
-    if (whole >= shortestMonth) {
-        const QDateTime now = Clock::now();
-        start = seconds < 0 ? now : now.addSecs(-whole);
-    }
-    return counter(split(whole, start), seconds < 0, withSeconds, width);
+    if (whole < shortestMonth)
+        return {whole, QDateTime()};
+    return {whole, seconds < 0 ? now : now.addSecs(-whole)};
+}
+
+QString counter(double seconds, bool withSeconds, Width width)
+{
+    const CounterSpan span = counterSpan(seconds, Clock::now());
+    return counter(split(span.whole, span.calendarStart), seconds < 0, withSeconds, width);
 }
 
 QString counter(const QDateTime& from, const QDateTime& to, bool withSeconds, Width width)
@@ -242,6 +348,22 @@ QString DurationFormatter::secondsShort(double seconds)
     Parts parts{};
     parts[int(Unit::Second)] = std::trunc(std::abs(seconds));
     return join(parts, Unit::Second, Unit::Second, Width::Short, Zeros::DropAll, seconds < 0);
+}
+
+bool DurationFormatter::LiveCounter::update(double seconds, bool withSeconds)
+{
+    const CounterSpan span = counterSpan(seconds, Clock::now());
+    Key key{span.whole, seconds < 0, withSeconds,
+            span.calendarStart.isValid() ? span.calendarStart.toSecsSinceEpoch() : 0, QLocale()};
+    if (m_key == key)
+        return false;
+    m_key = std::move(key);
+    QString text = counter(split(span.whole, span.calendarStart, &m_monthSteps), seconds < 0,
+                           withSeconds, Width::Narrow);
+    if (text == m_text)
+        return false;
+    m_text = std::move(text);
+    return true;
 }
 
 QString DurationFormatter::goalStepName(double seconds, Unit unit)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
+
+#include <optional>
 
 // Durations as text in the current locale: the live counters, time amounts and goal names.
 // A negative duration reads with a leading minus sign, unless it shows as zero.
@@ -29,4 +32,36 @@ public:
     static QString secondsShort(double seconds);
     // One unit, full name, the nearest whole count, every word capitalised ("2 Weeks").
     static QString goalStepName(double seconds, Unit unit);
+
+    // A live counter's text as counterAbbreviated writes it, rebuilt only when what it shows
+    // changes, so a refresh that changes nothing neither formats nor allocates.
+    class LiveCounter {
+    public:
+        // Brings the text to `seconds`; true when the text changed.
+        bool update(double seconds, bool withSeconds);
+        const QString& text() const { return m_text; }
+
+        // The last counted month's start and the next one's, for one span start: while the
+        // span ends between them, the month count stands and the C library is not asked.
+        struct MonthSteps {
+            qint64 from = 0;
+            qint64 cursor = 0;
+            qint64 next = -1;
+            int months = 0;
+        };
+
+    private:
+        // Everything the text depends on: equal keys, equal texts.
+        struct Key {
+            qint64 whole = 0;
+            bool negative = false;
+            bool withSeconds = false;
+            qint64 calendarStart = 0;
+            QLocale locale;
+            friend bool operator==(const Key&, const Key&) = default;
+        };
+        std::optional<Key> m_key;
+        QString m_text;
+        MonthSteps m_monthSteps;
+    };
 };

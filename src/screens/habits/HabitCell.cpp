@@ -1,6 +1,5 @@
 #include "HabitCell.h"
 
-#include "DurationFormatter.h"
 #include "Goal.h"
 #include "Habit.h"
 #include "HabitKinds.h"
@@ -10,10 +9,9 @@
 #include "NamedColors.h"
 #include "PercentFormat.h"
 
-HabitCell::HabitCell(QObject* parent) : QObject(parent)
+HabitCell::HabitCell(QObject* parent) : QObject(parent), m_timer(this)
 {
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &HabitCell::refreshCounters);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &HabitCell::refreshCounters);
 }
 
 void HabitCell::setup(Habit* habit)
@@ -40,6 +38,7 @@ void HabitCell::setup(Habit* habit)
                                            ? "label.timertype.abstinence"
                                            : "label.timertype.remaining");
     emit habitChanged();
+    forgetShownTexts();
     refreshCounters();
     m_timer.start();
 }
@@ -52,10 +51,49 @@ void HabitCell::refreshCounters()
         m_habit = nullptr;
         return;
     }
-    m_counter = DurationFormatter::counterAbbreviated(HabitTiming::counterValue(*m_habit), true);
-    const Goal* goal = HabitTiming::currentGoal(*m_habit);
-    m_goal = goal ? Localization::text("format.current.goal").arg(goal->name()) : QString();
-    m_progress = HabitTiming::currentGoalProgress(*m_habit);
-    m_percent = percentString(m_progress);
-    emit countersChanged();
+    if (m_counter.update(HabitTiming::counterValue(*m_habit), true))
+        emit counterTextChanged();
+    refreshGoalText(HabitTiming::currentGoal(*m_habit));
+    const double progress = HabitTiming::currentGoalProgress(*m_habit);
+    refreshPercent(progress);
+    if (progress != m_progress) {
+        m_progress = progress;
+        emit progressChanged();
+    }
+}
+
+void HabitCell::refreshGoalText(const Goal* goal)
+{
+    // A new current goal, or the current one renamed.
+    if (m_goalTextValid && goal == m_shownGoal && (!goal || goal->name() == m_shownGoalName))
+        return;
+    m_goalTextValid = true;
+    m_shownGoal = goal;
+    m_shownGoalName = goal ? goal->name() : QString();
+    QString text =
+        goal ? Localization::text("format.current.goal").arg(m_shownGoalName) : QString();
+    if (text == m_goalText)
+        return;
+    m_goalText = std::move(text);
+    emit currentGoalTextChanged();
+}
+
+void HabitCell::refreshPercent(double progress)
+{
+    const std::optional<qint64> shown = shownPercent(progress);
+    if (shown && shown == m_shownPercent)
+        return;
+    m_shownPercent = shown;
+    QString text = percentString(progress);
+    if (text == m_percent)
+        return;
+    m_percent = std::move(text);
+    emit percentTextChanged();
+}
+
+void HabitCell::forgetShownTexts()
+{
+    m_counter = DurationFormatter::LiveCounter();
+    m_goalTextValid = false;
+    m_shownPercent.reset();
 }

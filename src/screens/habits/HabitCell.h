@@ -1,15 +1,21 @@
 #pragma once
 
+#include "DurationFormatter.h"
+#include "WholeSecondTimer.h"
+
 #include <QColor>
 #include <QObject>
-#include <QTimer>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
+class Goal;
 class Habit;
 
 // One habit card of the list: its name, icon and colour, and the live counter, current goal
-// and progress, refreshed every second while the card exists.
+// and progress, refreshed on every whole second of the clock while the card exists. A text
+// that did not change is neither rebuilt nor handed to the view again.
 class HabitCell : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,10 +25,10 @@ class HabitCell : public QObject {
     Q_PROPERTY(QString iconName READ iconName NOTIFY habitChanged)
     Q_PROPERTY(QColor color READ color NOTIFY habitChanged)
     Q_PROPERTY(QString counterTypeText READ counterTypeText NOTIFY habitChanged)
-    Q_PROPERTY(QString counterText READ counterText NOTIFY countersChanged)
-    Q_PROPERTY(QString currentGoalText READ currentGoalText NOTIFY countersChanged)
-    Q_PROPERTY(QString percentText READ percentText NOTIFY countersChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY countersChanged)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged)
+    Q_PROPERTY(QString currentGoalText READ currentGoalText NOTIFY currentGoalTextChanged)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY percentTextChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
     explicit HabitCell(QObject* parent = nullptr);
@@ -31,26 +37,42 @@ public:
     void setup(Habit* habit);
     void refreshCounters();
     bool isTicking() const { return m_timer.isActive(); }
+    // Milliseconds until the next refresh, as its timer is armed.
+    int msecsToNextRefresh() const { return m_timer.interval(); }
 
     QString title() const { return m_title; }
     QString iconName() const { return m_icon; }
     QColor color() const { return m_color; }
     QString counterTypeText() const { return m_counterType; }
-    QString counterText() const { return m_counter; }
-    QString currentGoalText() const { return m_goal; }
+    QString counterText() const { return m_counter.text(); }
+    QString currentGoalText() const { return m_goalText; }
     QString percentText() const { return m_percent; }
     double progress() const { return m_progress; }
 
 signals:
     void habitChanged();
-    void countersChanged();
+    void counterTextChanged();
+    void currentGoalTextChanged();
+    void percentTextChanged();
+    void progressChanged();
 
 private:
+    void refreshGoalText(const Goal* goal);
+    void refreshPercent(double progress);
+    // Every text rebuilt on the next refresh (a new habit, an edited one).
+    void forgetShownTexts();
+
     QUuid m_id;
     Habit* m_habit = nullptr;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     QMetaObject::Connection m_changes;
-    QString m_title, m_icon, m_counterType, m_counter, m_goal, m_percent;
+    QString m_title, m_icon, m_counterType, m_goalText, m_percent;
     QColor m_color;
+    DurationFormatter::LiveCounter m_counter;
     double m_progress = 0;
+    // What the goal and percentage texts were made from.
+    const Goal* m_shownGoal = nullptr;
+    QString m_shownGoalName;
+    bool m_goalTextValid = false;
+    std::optional<qint64> m_shownPercent;
 };
