@@ -135,12 +135,13 @@ bool EntityStore::load(SqliteDatabase& db, EntityKind kind,
     return true;
 }
 
-bool EntityStore::resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSummary* summary,
-                               Error* error)
+namespace {
+// One row about a habit's resets; "isReset = 1" as the partial index DiaryEntry_resets states
+// it, so only that index is read.
+bool resetsRow(SqliteDatabase& db, const char* sql, const QUuid& habitId,
+               const std::function<void(const SqliteStatement&)>& row, Error* error)
 {
-    // "isReset = 1" as the partial index DiaryEntry_resets states it, so only that index is read.
-    SqliteStatement statement(db.handle(), "SELECT MAX(date), TOTAL(spentMoney), TOTAL(spentTime) "
-                                           "FROM DiaryEntry WHERE habit = ?1 AND isReset = 1");
+    SqliteStatement statement(db.handle(), sql);
     if (!statement.isValid()) {
         *error = db.lastError();
         return false;
@@ -150,10 +151,31 @@ bool EntityStore::resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSu
         *error = db.lastError();
         return false;
     }
-    summary->latest = statement.date(0);
-    summary->spentMoney = statement.real(1);
-    summary->spentTime = statement.real(2);
+    row(statement);
     return true;
+}
+} // namespace
+
+bool EntityStore::latestResetDate(SqliteDatabase& db, const QUuid& habitId, QDateTime* date,
+                                  Error* error)
+{
+    return resetsRow(db, "SELECT MAX(date) FROM DiaryEntry WHERE habit = ?1 AND isReset = 1",
+                     habitId, [date](const SqliteStatement& row) { *date = row.date(0); }, error);
+}
+
+bool EntityStore::resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSummary* summary,
+                               Error* error)
+{
+    return resetsRow(db,
+                     "SELECT MAX(date), TOTAL(spentMoney), TOTAL(spentTime) FROM DiaryEntry "
+                     "WHERE habit = ?1 AND isReset = 1",
+                     habitId,
+                     [summary](const SqliteStatement& row) {
+                         summary->latest = row.date(0);
+                         summary->spentMoney = row.real(1);
+                         summary->spentTime = row.real(2);
+                     },
+                     error);
 }
 
 bool EntityStore::write(SqliteDatabase& db, const QList<ManagedObject*>& inserted,

@@ -22,7 +22,10 @@ public:
     // Calls `row` for each stored row of the entity, the statement positioned on it.
     static bool load(SqliteDatabase& db, EntityKind kind,
                      const std::function<void(const SqliteStatement&)>& row, Error* error);
-    // The stored reset entries of the habit summed up, read from the index of resets alone.
+    // The stored reset entries of the habit, read from the index of resets alone: the latest
+    // one's date (one step down the index), or everything summed up.
+    static bool latestResetDate(SqliteDatabase& db, const QUuid& habitId, QDateTime* date,
+                                Error* error);
     static bool resetSummary(SqliteDatabase& db, const QUuid& habitId, ResetSummary* summary,
                              Error* error);
     // Writes inserts, then updates, then deletes, in one transaction.

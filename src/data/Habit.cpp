@@ -34,6 +34,17 @@ const std::vector<Reason*>& Habit::reasons() const { return loaded(m_reasons); }
 const std::vector<Affirmation*>& Habit::affirmations() const { return loaded(m_affirmations); }
 const std::vector<DiaryEntry*>& Habit::diaryEntries() const { return loaded(m_diaryEntries); }
 
+QDateTime Habit::latestResetDate() const
+{
+    if (m_resetSummary)
+        return m_resetSummary->latest;
+    if (!m_latestReset) {
+        ObjectContext* context = managedObjectContext();
+        m_latestReset = context ? context->latestResetDate(*this) : QDateTime();
+    }
+    return *m_latestReset;
+}
+
 const ResetSummary& Habit::resetSummary() const
 {
     if (!m_resetSummary) {
@@ -65,8 +76,10 @@ const std::vector<Goal*>& Habit::goalsByDuration() const
 
 void Habit::childDidChange(EntityKind kind)
 {
-    if (kind == EntityKind::DiaryEntry)
+    if (kind == EntityKind::DiaryEntry) {
+        m_latestReset.reset();
         m_resetSummary.reset();
+    }
     else if (kind == EntityKind::Goal)
         m_goalsSorted = false;
 }

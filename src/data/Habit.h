@@ -67,10 +67,12 @@ public:
     // The raw list a child links itself into; no loading happens here.
     template <class T> std::vector<T*>& children();
 
-    // What the per-second refresh reads, kept here until a record it comes from changes, so
-    // a tick costs the same however long the diary:
-    // the reset entries summed up (the abstinence starts at the latest); while the diary is
-    // not in memory the store answers from its index of resets.
+    // What the per-second refresh and the list read, kept here until a record it comes from
+    // changes, so a tick costs the same however long the diary:
+    // the latest reset entry's date (invalid without any), where the abstinence starts, and the
+    // reset entries summed up; while the diary is not in memory the store answers from its
+    // index of resets.
+    QDateTime latestResetDate() const;
     const ResetSummary& resetSummary() const;
     // The goals, shortest first (equal durations by id).
     const std::vector<Goal*>& goalsByDuration() const;
@@ -101,6 +103,7 @@ private:
     std::vector<Affirmation*> m_affirmations;
     std::vector<DiaryEntry*> m_diaryEntries;
 
+    mutable std::optional<QDateTime> m_latestReset;
     mutable std::optional<ResetSummary> m_resetSummary;
     mutable std::vector<Goal*> m_goalsByDuration;
     mutable bool m_goalsSorted = false;

@@ -85,20 +85,37 @@ bool ObjectContext::canFetch(Error* error)
     return true;
 }
 
+bool ObjectContext::storeAnswersForDiary(const Habit& habit) const
+{
+    // Without the diary in memory nothing of it can have changed here, so the store's answer
+    // is the context's.
+    return !isLoaded(EntityKind::DiaryEntry) && m_db && !m_loadError && !habit.isInserted();
+}
+
+QDateTime ObjectContext::latestResetDate(const Habit& habit)
+{
+    // A habit not saved yet has no diary in the store, and none here while it is not loaded.
+    if (!isLoaded(EntityKind::DiaryEntry) && habit.isInserted())
+        return {};
+    QDateTime date;
+    Error error;
+    if (storeAnswersForDiary(habit) &&
+        EntityStore::latestResetDate(*m_db, habit.id(), &date, &error))
+        return date;
+    // Otherwise the diary itself answers.
+    return resetSummary(habit).latest;
+}
+
 ResetSummary ObjectContext::resetSummary(const Habit& habit)
 {
-    // Without the diary in memory nothing of it can have changed here, so the store's
-    // answer is the context's; a habit not saved yet has no diary there at all.
-    if (!isLoaded(EntityKind::DiaryEntry)) {
-        if (habit.isInserted())
-            return {};
-        ResetSummary summary;
-        Error error;
-        if (m_db && !m_loadError && EntityStore::resetSummary(*m_db, habit.id(), &summary, &error))
-            return summary;
-        // Otherwise the diary itself answers.
-    }
+    if (!isLoaded(EntityKind::DiaryEntry) && habit.isInserted())
+        return {};
     ResetSummary summary;
+    Error error;
+    if (storeAnswersForDiary(habit) &&
+        EntityStore::resetSummary(*m_db, habit.id(), &summary, &error))
+        return summary;
+    summary = ResetSummary();
     for (const DiaryEntry* entry : habit.diaryEntries()) {
         if (!entry->isReset())
             continue;

@@ -70,9 +70,10 @@ public:
     void ensureLoaded(EntityKind kind);
     bool isLoaded(EntityKind kind) const { return m_loaded[int(kind)]; }
 
-    // The habit's reset entries summed up, as the context holds them. While the diary is not
-    // in memory the store answers from its index of resets, so a long diary is never read
-    // for it; the habit keeps the answer (see Habit::resetSummary).
+    // The habit's reset entries, as the context holds them: the latest one's date, or all of
+    // them summed up. While the diary is not in memory the store answers from its index of
+    // resets, so a long diary is never read for them; the habit keeps the answers.
+    QDateTime latestResetDate(const Habit& habit);
     ResetSummary resetSummary(const Habit& habit);
 
 signals:
@@ -86,6 +87,7 @@ private:
     void unregisterLive(ManagedObject* object);
     void discard(ManagedObject* object);
     void schedulePendingChanges();
+    bool storeAnswersForDiary(const Habit& habit) const;
 
     std::unique_ptr<SqliteDatabase> m_db;
     Error m_unavailable;

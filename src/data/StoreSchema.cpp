@@ -62,12 +62,12 @@ CREATE INDEX DiaryEntry_habit ON DiaryEntry(habit);
                    error);
 }
 
-// The per-second counters ask for a habit's latest relapse and the savings for what relapses
-// cost: this answers both from the resets alone, however long the diary.
+// The per-second counters ask for a habit's latest relapse (one step down this index,
+// however long the diary) and the savings for what relapses cost (the resets alone).
 bool indexResets(SqliteDatabase& db, Error* error)
 {
-    return db.exec("CREATE INDEX DiaryEntry_resets ON DiaryEntry(habit, date, spentMoney, "
-                   "spentTime) WHERE isReset = 1;",
+    return db.exec("CREATE INDEX DiaryEntry_resets ON DiaryEntry(habit, isReset, date, "
+                   "spentMoney, spentTime) WHERE isReset = 1;",
                    error);
 }
 

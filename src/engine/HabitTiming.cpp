@@ -38,7 +38,7 @@ void reportDamage(const Habit& habit, const QString& problem)
 
 QDateTime HabitTiming::abstinenceStartDate(const Habit& habit)
 {
-    const QDateTime& latestReset = habit.resetSummary().latest;
+    const QDateTime latestReset = habit.latestResetDate();
     return latestReset.isValid() ? latestReset : habit.lastUseDateOnCreation();
 }
 

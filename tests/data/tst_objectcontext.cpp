@@ -276,7 +276,7 @@ private slots:
         } else if (fetch == "goals") {
             QCOMPARE(Habit::getHabit(id)->goalsByDuration().size(), size_t(1));
         } else if (fetch == "resets") {
-            QCOMPARE(Habit::getHabit(id)->resetSummary().latest, relapse);
+            QCOMPARE(Habit::getHabit(id)->latestResetDate(), relapse);
         } else if (fetch == "rewards") {
             QCOMPARE(Reward::fetchRewards(Habit::getHabit(id), false).size(), 1);
         } else if (fetch == "reasons") {
@@ -329,39 +329,45 @@ private slots:
         latest->setSpentMoney(4);
         diaryEntry(context(), h, t.addDays(3), false)->setSpentMoney(100);
         diaryEntry(context(), other, t.addDays(9), true);
-        const QUuid id = h->id(), latestId = latest->id();
+        const QUuid id = h->id(), otherId = other->id(), latestId = latest->id();
         QVERIFY(save());
         TestEnvironment::relaunch();
         if (diaryInMemory)
             QVERIFY(!DiaryEntry::fetchDiaryEntries(Habit::getHabit(id)).isEmpty());
         h = Habit::getHabit(id);
+        // The latest date is kept on its own (the per-second path), so it is asked first.
+        const auto expect = [&h](const ResetSummary& summary) {
+            QCOMPARE(h->latestResetDate(), summary.latest);
+            QCOMPARE(h->resetSummary(), summary);
+        };
 
-        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        expect({t.addDays(2), 6.5, 60});
         QCOMPARE(context().isLoaded(EntityKind::DiaryEntry), diaryInMemory);
 
         latest = DiaryEntry::getDiaryEntry(latestId);
         latest->setDate(t.addDays(5));
-        QCOMPARE(h->resetSummary().latest, t.addDays(5));
+        QCOMPARE(h->latestResetDate(), t.addDays(5));
         latest->setReset(false);
-        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        expect({t, 2.5, 60});
         context().rollback();
-        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        expect({t.addDays(2), 6.5, 60});
         DiaryEntry* added = diaryEntry(context(), h, t.addDays(4), true);
         added->setSpentTime(30);
-        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(4), 6.5, 90}));
-        added->setHabit(Habit::fetchHabits().constLast() == h ? Habit::fetchHabits().constFirst()
-                                                                : Habit::fetchHabits().constLast());
-        QCOMPARE(h->resetSummary(), (ResetSummary{t.addDays(2), 6.5, 60}));
+        expect({t.addDays(4), 6.5, 90});
+        added->setHabit(Habit::getHabit(otherId));
+        expect({t.addDays(2), 6.5, 60});
         context().deleteObject(latest);
-        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        expect({t, 2.5, 60});
         QVERIFY(save());
 
         TestEnvironment::relaunch();
         h = Habit::getHabit(id);
-        QCOMPARE(h->resetSummary(), (ResetSummary{t, 2.5, 60}));
+        expect({t, 2.5, 60});
         QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
         // A new habit has nothing stored, so its summary reads nothing.
-        QCOMPARE(habit(context(), QStringLiteral("New"), 3)->resetSummary(), ResetSummary());
+        Habit* fresh = habit(context(), QStringLiteral("New"), 3);
+        QVERIFY(!fresh->latestResetDate().isValid());
+        QCOMPARE(fresh->resetSummary(), ResetSummary());
         QVERIFY(!context().isLoaded(EntityKind::DiaryEntry));
     }
 
