@@ -77,8 +77,9 @@ first_frame_ms() {
   awk -v a="$start" -v b="$swapped" 'BEGIN { printf "%.1f", (b - a) / 1000 }'
 }
 
-# Resident memory (MB) after the settle time, and the frames per second drawn in the last
-# five seconds before it, counted from the scene graph's own per-frame log.
+# Resident memory (MB) after the settle time, and the frames per second drawn from the third
+# second to the last whole second before it (the start-up over, the window settled), counted
+# from the scene graph's own per-frame log.
 settled_rss_and_fps() {
   local name=$1 pid log=$work/frames.log
   prepare "$name"
@@ -92,8 +93,9 @@ settled_rss_and_fps() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   local fps
-  fps=$(awk -v end="$settle" '/[Ff]rame rendered/ { t = $1 + 0; if (t >= end - 5 && t < end) n++ }
-        END { printf "%.1f", n / 5 }' "$log")
+  fps=$(awk -v from=3 -v to="$((settle - 1))" \
+        '/[Ff]rame rendered/ { t = $1 + 0; if (t >= from && t < to) n++ }
+         END { printf "%.2f", n / (to - from) }' "$log")
   echo "$rss $fps"
 }
 
