@@ -15,8 +15,9 @@ RaterCard::RaterCard(QObject* parent) : QObject(parent) {}
 
 void RaterCard::decide(const QList<Habit*>& habits)
 {
-    m_content = content(habits);
-    m_visible = RateManager::shouldShowRater() && m_content.has_value();
+    // Savings are worked out only when it is time to ask at all.
+    m_content = RateManager::shouldShowRater() ? content(habits) : std::nullopt;
+    m_visible = m_content.has_value();
     emit changed();
 }
 
