@@ -104,6 +104,18 @@ empty-state-habits                        clipboard-text-outline
 empty-state-diary                         notebook-outline
 empty-state-rewards                       gift-outline
 empty-state-investments                   chart-line
+tab-overview                              view-dashboard-outline
+tab-statistic                             chart-box-outline
+tab-incentives                            gift-outline
+tab-motivation                            heart-outline
+tab-settings                              cog-outline
+overview-goals                            trophy-outline
+overview-diary                            notebook-outline
+overview-reset                            restart
+overview-share                            share-variant-outline
+action-previous                           chevron-left
+action-next                               chevron-right
+notification-permission                   bell-ring-outline
 '
 
 is_hand_drawn() {

@@ -307,5 +307,65 @@
         <source>Add habit</source>
         <translation>Gewohnheit hinzufügen</translation>
     </message>
+    <message id="title.alert.error.illegal">
+        <source>Not possible</source>
+        <translation>Nicht möglich</translation>
+    </message>
+    <message id="message.alert.error.future.date">
+        <source>That day hasn't come yet. You can add entries for today and earlier days.</source>
+        <translation>Dieser Tag ist noch nicht gekommen. Einträge gehen für heute und frühere Tage.</translation>
+    </message>
+    <message id="overview.card.goals">
+        <source>All goals</source>
+        <translation>Alle Ziele</translation>
+    </message>
+    <message id="overview.button.reset">
+        <source>I relapsed</source>
+        <translation>Rückfall eintragen</translation>
+    </message>
+    <message id="overview.card.share">
+        <source>Share your progress</source>
+        <translation>Fortschritt teilen</translation>
+    </message>
+    <message id="overview.label.affirmations">
+        <source>Affirmations</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message id="accessibility.overview.ring">
+        <source>Progress to the current goal, open affirmations</source>
+        <translation>Fortschritt zum aktuellen Ziel, Affirmationen öffnen</translation>
+    </message>
+    <message id="accessibility.calendar.previous">
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="accessibility.calendar.next">
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message id="accessibility.calendar.day.reset">
+        <source>%1, relapse</source>
+        <translation>%1, Rückfall</translation>
+    </message>
+    <message id="accessibility.calendar.day.entries">
+        <source>%1, diary entries: %2</source>
+        <translation>%1, Tagebucheinträge: %2</translation>
+    </message>
+    <message id="notification.permission.title">
+        <source>Celebrate every goal</source>
+        <translation>Feiere jedes Ziel</translation>
+    </message>
+    <message id="notification.permission.message">
+        <source>Brevant can tell you the moment you reach a goal, with a few words of encouragement. Nothing else.</source>
+        <translation>Brevant sagt dir Bescheid, sobald du ein Ziel erreichst, mit ein paar aufmunternden Worten. Sonst nichts.</translation>
+    </message>
+    <message id="notification.permission.allow">
+        <source>Allow notifications</source>
+        <translation>Mitteilungen erlauben</translation>
+    </message>
+    <message id="notification.permission.later">
+        <source>Not now</source>
+        <translation>Jetzt nicht</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,65 @@
         <source>Add habit</source>
         <translation>Add habit</translation>
     </message>
+    <message id="title.alert.error.illegal">
+        <source>Not possible</source>
+        <translation>Not possible</translation>
+    </message>
+    <message id="message.alert.error.future.date">
+        <source>That day hasn't come yet. You can add entries for today and earlier days.</source>
+        <translation>That day hasn't come yet. You can add entries for today and earlier days.</translation>
+    </message>
+    <message id="overview.card.goals">
+        <source>All goals</source>
+        <translation>All goals</translation>
+    </message>
+    <message id="overview.button.reset">
+        <source>I relapsed</source>
+        <translation>I relapsed</translation>
+    </message>
+    <message id="overview.card.share">
+        <source>Share your progress</source>
+        <translation>Share your progress</translation>
+    </message>
+    <message id="overview.label.affirmations">
+        <source>Affirmations</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message id="accessibility.overview.ring">
+        <source>Progress to the current goal, open affirmations</source>
+        <translation>Progress to the current goal, open affirmations</translation>
+    </message>
+    <message id="accessibility.calendar.previous">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="accessibility.calendar.next">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="accessibility.calendar.day.reset">
+        <source>%1, relapse</source>
+        <translation>%1, relapse</translation>
+    </message>
+    <message id="accessibility.calendar.day.entries">
+        <source>%1, diary entries: %2</source>
+        <translation>%1, diary entries: %2</translation>
+    </message>
+    <message id="notification.permission.title">
+        <source>Celebrate every goal</source>
+        <translation>Celebrate every goal</translation>
+    </message>
+    <message id="notification.permission.message">
+        <source>Brevant can tell you the moment you reach a goal, with a few words of encouragement. Nothing else.</source>
+        <translation>Brevant can tell you the moment you reach a goal, with a few words of encouragement. Nothing else.</translation>
+    </message>
+    <message id="notification.permission.allow">
+        <source>Allow notifications</source>
+        <translation>Allow notifications</translation>
+    </message>
+    <message id="notification.permission.later">
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
 </context>
 </TS>

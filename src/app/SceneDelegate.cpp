@@ -126,7 +126,7 @@ public:
     void performSegue(const QString& identifier, Habit* sender) override
     {
         MainVC* habits = list();
-        // The habit's tabs arrive with their own screen; until then the link opens nothing.
+        // Only a segue the list knows opens anything.
         if (habits && StoryboardRegistry::shared().segue(habits->identifier(), identifier))
             habits->performSegue(identifier, QVariant::fromValue(sender));
     }

@@ -4,6 +4,7 @@
 #include "IcuSupport.h"
 #include "Preferences.h"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
@@ -13,8 +14,8 @@
 
 namespace {
 // The templates as skeletons: "j" is the locale's own hour, so 24-hour locales get 15:07.
-constexpr std::array<const char*, 4> skeletons = {"ddMMyyyy", "MMMMdyyyyjmm", "EEEEMMMMdyyyy",
-                                                  "ddMMyyyyjmm"};
+constexpr std::array<const char*, 5> skeletons = {"ddMMyyyy", "MMMMdyyyyjmm", "EEEEMMMMdyyyy",
+                                                  "ddMMyyyyjmm", "yMMMM"};
 
 struct DateFormatters {
     std::array<std::unique_ptr<icu::SimpleDateFormat>, skeletons.size()> formats;
@@ -60,6 +61,31 @@ int DateFormats::firstWeekday()
 {
     // Only the stored Monday counts; anything else (absent, damaged) is the default Sunday.
     return Preferences::firstDayOfTheWeek() == 2 ? 2 : 1;
+}
+
+QStringList DateFormats::weekdaySymbols(int firstWeekday)
+{
+    static IcuSupport::Cache<QLocale, QStringList> cache;
+    const QLocale qlocale;
+    const QStringList& sundayFirst = cache.get(qlocale, [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::DateFormatSymbols symbols(IcuSupport::locale(qlocale), status);
+        int32_t count = 0;
+        // ICU counts from 1 = Sunday, with an empty entry 0.
+        const icu::UnicodeString* names = symbols.getWeekdays(
+            count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+        auto list = std::make_unique<QStringList>();
+        for (int32_t i = 1; U_SUCCESS(status) && i < count; ++i)
+            list->append(IcuSupport::toQString(names[i]));
+        return list;
+    });
+    if (sundayFirst.size() != 7)
+        return {};
+    const int shift = firstWeekday == 2 ? 1 : 0;
+    QStringList ordered;
+    for (int i = 0; i < 7; ++i)
+        ordered.append(sundayFirst.at((i + shift) % 7));
+    return ordered;
 }
 
 QString DateFormats::relativeString(const QDateTime& date)

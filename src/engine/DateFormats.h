@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Dates as text from localised templates (the locale orders and punctuates them, and uses
 // its own clock), plus the day and week helpers the calendars need.
@@ -12,6 +13,7 @@ public:
         LongWithTime,       // "MMMM d, yyyy, h:mm a": diary entries, creation wizard
         WeekdayLong,        // "EEEE, MMMM d yyyy": statistics, creation wizard
         NumericWithTime,    // "dd.MM.yyyy h:mm a": goal creation
+        MonthYear,          // "MMMM yyyy": the calendar's month header
     };
 
     static QString string(const QDateTime& date, Template format);
@@ -19,6 +21,9 @@ public:
     static QDateTime stripTime(const QDateTime& date);
     // The calendars' first weekday: 2 (Monday) when exactly that is stored, else 1 (Sunday).
     static int firstWeekday();
+    // The weekdays' short stand-alone names ("Mon", "Di"), starting with `firstWeekday`
+    // (1 = Sunday, 2 = Monday).
+    static QStringList weekdaySymbols(int firstWeekday);
     // "in 3 days", "2 hours ago": the distance from now in its largest whole unit.
     static QString relativeString(const QDateTime& date);
 };

@@ -359,7 +359,7 @@ bool DurationFormatter::LiveCounter::update(double seconds, bool withSeconds)
         return false;
     m_key = std::move(key);
     QString text = counter(split(span.whole, span.calendarStart, &m_monthSteps), seconds < 0,
-                           withSeconds, Width::Narrow);
+                           withSeconds, m_short ? Width::Short : Width::Narrow);
     if (text == m_text)
         return false;
     m_text = std::move(text);

@@ -37,6 +37,8 @@ public:
     // changes, so a refresh that changes nothing neither formats nor allocates.
     class LiveCounter {
     public:
+        // Narrow ("1d 5m") as the list's cards show it, or short ("1 day, 5 min").
+        explicit LiveCounter(bool shortStyle = false) : m_short(shortStyle) {}
         // Brings the text to `seconds`; true when the text changed.
         bool update(double seconds, bool withSeconds);
         const QString& text() const { return m_text; }
@@ -62,6 +64,7 @@ public:
         };
         std::optional<Key> m_key;
         QString m_text;
+        bool m_short = false;
         MonthSteps m_monthSteps;
     };
 };

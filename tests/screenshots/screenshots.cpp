@@ -3,11 +3,15 @@
 #include "ActionSheet.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
+#include "DiaryEntry.h"
+#include "Goal.h"
+#include "ObjectContext.h"
 #include "Habit.h"
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
 #include "HabitsStoryboard.h"
 #include "MainVC.h"
+#include "NotificationPermissionVC.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
 #include "PreferenceStore.h"
@@ -124,6 +128,55 @@ MainVC* listController(WindowShell& shell)
     return navigation ? qobject_cast<MainVC*>(navigation->topViewController()) : nullptr;
 }
 
+// The list with one habit opened on it; `diary` fills two months of notes and relapses and
+// makes a personal goal with a long name the current one.
+void openHabit(WindowShell& shell, const QString& dataRoot, bool diary)
+{
+    shell.setRootViewController(habitList(1, dataRoot, false, diary ? 9.3 : 2.04));
+    Preferences::setNotificationPermissionRequested(true);
+    MainVC* list = listController(shell);
+    Habit* habit = list ? list->habitsInOrder().value(0) : nullptr;
+    if (!habit)
+        return;
+    if (diary) {
+        ObjectContext& context = CoreDataStack::shared().context();
+        habit->setLastUseDateOnCreation(Clock::now().addDays(-48));
+        const int notes[] = {46, 40, 33, 33, 27, 20, 14, 6, 2};
+        for (int daysAgo : notes) {
+            DiaryEntry* entry = context.insert<DiaryEntry>();
+            entry->setHabit(habit);
+            entry->setHabitId(habit->id());
+            entry->setDate(Clock::now().addDays(-daysAgo).addSecs(-3600 * (daysAgo % 5)));
+            entry->setNote(QStringLiteral("…"));
+        }
+        for (int daysAgo : {36, 9}) {
+            DiaryEntry* reset = context.insert<DiaryEntry>();
+            reset->setHabit(habit);
+            reset->setHabitId(habit->id());
+            reset->setDate(Clock::now().addDays(-daysAgo).addSecs(-7200));
+            reset->setReset(true);
+        }
+        Goal* goal = context.insert<Goal>();
+        goal->setHabit(habit);
+        goal->setHabitId(habit->id());
+        goal->setName(Localization::text("habit.name.smoking") + QStringLiteral(" – 12 days for Anna"));
+        goal->setPersonal(true);
+        goal->setForceCurrent(true);
+        goal->setDuration(12 * 86400);
+        goal->setHexColor(QStringLiteral("FC5C65"));
+        habit->setCounterType(200);
+        CoreDataStack::shared().saveContext();
+    }
+    list->selectRow(0);
+}
+
+int scrollOverview(QQuickWindow* window, qreal by)
+{
+    if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
+        QMetaObject::invokeMethod(page, "scrollBy", Q_ARG(QVariant, by));
+    return 600;
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
@@ -163,6 +216,17 @@ QList<Scenario> scenarios(const QString& dataRoot)
                  card->forceActiveFocus(Qt::TabFocusReason);
              return 300;
          }},
+        {"overview-fresh", [=](WindowShell& shell) { openHabit(shell, dataRoot, false); }, true},
+        {"overview-diary", [=](WindowShell& shell) { openHabit(shell, dataRoot, true); }, true},
+        {"overview-calendar", [=](WindowShell& shell) { openHabit(shell, dataRoot, true); }, true,
+         [](QQuickWindow* window, WindowShell&) { return scrollOverview(window, 560); }},
+        {"overview-bottom", [=](WindowShell& shell) { openHabit(shell, dataRoot, false); }, false,
+         [](QQuickWindow* window, WindowShell&) { return scrollOverview(window, 5000); }},
+        {"notification-permission", [=](WindowShell& shell) {
+             openHabit(shell, dataRoot, false);
+             if (MainVC* list = listController(shell))
+                 NotificationPermissionVC::present(list);
+         }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});

@@ -55,8 +55,9 @@ private slots:
         QuickTestSupport::clearWarnings();
 
         ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
-        harness.shell().setRootViewController(screen);
+        // As a presenter does: the habit first, then the screen loads.
         HabitViewController::passHabitId(screen, habit->id());
+        harness.shell().setRootViewController(screen);
         QVERIFY2(!screen->viewSource().isEmpty(), "the screen has no view");
 
         QQuickWindow window;

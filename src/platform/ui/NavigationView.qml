@@ -14,6 +14,22 @@ Page {
         ? controller.viewControllers[controller.viewControllers.length - 1] : null
     readonly property color barTint: controller.barTintColor.a > 0 ? controller.barTintColor
                                                                    : Material.accent
+    readonly property bool canGoBack: controller.viewControllers.length > 1
+
+    // Escape, Alt+Left and the mouse's back button go back. Keys come here only when no
+    // screen above took them, and a dialog or sheet on top keeps them to itself.
+    Keys.onPressed: (event) => {
+        const back = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+            || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))
+        if (back && page.canGoBack) {
+            page.controller.popViewController()
+            event.accepted = true
+        }
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: if (page.canGoBack) page.controller.popViewController()
+    }
 
     header: ToolBar {
         Material.background: page.Material.background

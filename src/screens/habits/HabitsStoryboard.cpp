@@ -1,8 +1,11 @@
 #include "HabitsStoryboard.h"
 
+#include "HabitTabsBarController.h"
 #include "MainVC.h"
+#include "NotificationPermissionVC.h"
 #include "NavigationController.h"
 #include "StoryboardTable.h"
+#include "TabOverviewVC.h"
 
 void HabitsStoryboard::registerScreens(StoryboardRegistry& registry)
 {
@@ -13,5 +16,10 @@ void HabitsStoryboard::registerScreens(StoryboardRegistry& registry)
                     return new NavigationController(StoryboardRegistry::shared().instantiate(
                         QStringLiteral("Main"), QStringLiteral("MainVC")));
                 },
-                true);
+                true)
+        .screen<HabitTabsBarController>(QStringLiteral("Main"))
+        .screen<TabOverviewVC>(QStringLiteral("Main"))
+        .screen<NotificationPermissionVC>(QStringLiteral("StandAloneControllers"))
+        .segue<MainVC, HabitTabsBarController>(QLatin1String(MainVC::habitTabsSegue),
+                                               StoryboardRegistry::SegueKind::show);
 }

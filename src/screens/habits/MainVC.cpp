@@ -3,6 +3,7 @@
 #include "BarButtonItem.h"
 #include "Habit.h"
 #include "HabitListModel.h"
+#include "HabitTabsBarController.h"
 #include "HabitViewController.h"
 #include "Haptics.h"
 #include "Localization.h"
@@ -10,7 +11,6 @@
 #include "QuoteCard.h"
 #include "RaterCard.h"
 #include "ResultsController.h"
-#include "StoryboardRegistry.h"
 
 #include <QGuiApplication>
 
@@ -88,10 +88,10 @@ Habit* MainVC::habitAt(int row) const
 
 void MainVC::selectRow(int row)
 {
+    if (row < 0 || !model() || row >= model()->rowCount())
+        return;
     m_selectedRow = row;
-    // The habit's tabs arrive with their own screen; until then a tap opens nothing.
-    if (StoryboardRegistry::shared().segue(identifier(), QLatin1String(habitTabsSegue)))
-        performSegue(QLatin1String(habitTabsSegue), QVariant::fromValue<QObject*>(this));
+    performSegue(QLatin1String(habitTabsSegue), QVariant::fromValue<QObject*>(this));
 }
 
 void MainVC::prepare(const Segue& segue)
@@ -100,8 +100,11 @@ void MainVC::prepare(const Segue& segue)
         return;
     Habit* habit = segue.sender.canConvert<Habit*>() ? segue.sender.value<Habit*>()
                                                       : habitAt(m_selectedRow);
-    if (habit)
-        HabitViewController::passHabitId(segue.destination, habit->id());
+    if (!habit)
+        return;
+    if (auto* tabs = qobject_cast<HabitTabsBarController*>(segue.destination))
+        tabs->setHabit(habit);
+    HabitViewController::passHabitId(segue.destination, habit->id());
 }
 
 // The menu's and toolbar's screens (diary entry, sharing, settings, the creation wizard, the

@@ -31,6 +31,8 @@ public:
     bool pulseHint() const;
 
     void viewDidLoad() override;
+    // Back from a habit: the hint pulse may have ended there.
+    void viewWillAppear() override { emit contentChanged(); }
     void prepare(const Segue& segue) override;
 
     Q_INVOKABLE void selectRow(int row);

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import Brevant.Habits
+import Brevant.Kit
+import Brevant.Shell
+
+// A habit's overview: the current goal, the calendar and sharing, one card under the other at
+// a readable width. Arrow keys, Page Up/Down, Home and End scroll when no card has the keys.
+Page {
+    id: page
+    objectName: "overviewPage"
+
+    required property TabOverviewVC controller
+    readonly property real cardWidth: Math.min(width - 2 * AppMetrics.pageMargin, AppMetrics.maxContentWidth)
+
+    background: null
+    focus: true
+
+    function scrollBy(dy) {
+        const bottom = Math.max(0, flick.contentHeight - flick.height)
+        scroller.to = Math.max(0, Math.min(bottom, flick.contentY + dy))
+        scroller.restart()
+    }
+
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_Down: scrollBy(48); break
+        case Qt.Key_Up: scrollBy(-48); break
+        case Qt.Key_PageDown: scrollBy(flick.height * 0.9); break
+        case Qt.Key_PageUp: scrollBy(-flick.height * 0.9); break
+        case Qt.Key_Home: scrollBy(-flick.contentHeight); break
+        case Qt.Key_End: scrollBy(flick.contentHeight); break
+        default: return
+        }
+        event.accepted = true
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: cards.implicitHeight + 32
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        NumberAnimation {
+            id: scroller
+            target: flick
+            property: "contentY"
+            duration: 180
+            easing.type: Easing.OutCubic
+        }
+
+        Column {
+            id: cards
+            x: Math.round((flick.width - page.cardWidth) / 2)
+            y: 16
+            width: page.cardWidth
+            spacing: 20
+
+            OverviewCardCurrentGoalCellDelegate {
+                width: parent.width
+                cell: page.controller.currentGoalCell
+            }
+            OverviewCardCalendarCellDelegate {
+                width: parent.width
+                cell: page.controller.calendarCell
+            }
+            OverviewCardOptionsCellDelegate {
+                width: parent.width
+                cell: page.controller.optionsCell
+            }
+        }
+    }
+}
