@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A label whose text changes with a short cross-dissolve: the old text fades out as the new
 // one fades in. Rich text keeps its own fonts.
@@ -8,7 +9,7 @@ Item {
 
     property string text
     property int textFormat: Text.PlainText
-    property color color: front.palette.windowText
+    property color color: Material.foreground
     property int horizontalAlignment: Text.AlignHCenter
     property int duration: 200
 

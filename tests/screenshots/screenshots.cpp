@@ -159,7 +159,7 @@ void openHabit(WindowShell& shell, const QString& dataRoot, bool diary)
         Goal* goal = context.insert<Goal>();
         goal->setHabit(habit);
         goal->setHabitId(habit->id());
-        goal->setName(Localization::text("habit.name.smoking") + QStringLiteral(" – 12 days for Anna"));
+        goal->setName(QStringLiteral("Lisbon ✈"));
         goal->setPersonal(true);
         goal->setForceCurrent(true);
         goal->setDuration(12 * 86400);
@@ -224,8 +224,8 @@ QList<Scenario> scenarios(const QString& dataRoot)
          [](QQuickWindow* window, WindowShell&) { return scrollOverview(window, 5000); }},
         {"notification-permission", [=](WindowShell& shell) {
              openHabit(shell, dataRoot, false);
-             if (MainVC* list = listController(shell))
-                 NotificationPermissionVC::present(list);
+             if (auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController()))
+                 NotificationPermissionVC::present(navigation->topViewController());
          }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
@@ -295,6 +295,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brevant-gallery"));
     const bool check = app.arguments().contains(QStringLiteral("--check"));
+    // BREVANT_SCREENSHOTS_ONLY=overview renders only the scenarios named so, for quick looks.
+    const QString only = qEnvironmentVariable("BREVANT_SCREENSHOTS_ONLY");
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
     qInstallMessageHandler(collect);
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -331,12 +333,14 @@ int main(int argc, char* argv[])
             NamedColors::shared().setDark(dark);
             window->setProperty("dark", dark);
             window->resize(390, 844);
-            for (int page = 0; page < pageCount; ++page) {
+            for (int page = 0; page < pageCount && only.isEmpty(); ++page) {
                 window->setProperty("page", page);
                 QTest::qWait(check ? 100 : 700);
                 save(window, QLatin1String(pageNames[page]) + look + suffix);
             }
             for (const Scenario& scenario : scenarios(dataRoot.path())) {
+                if (!QLatin1String(scenario.name).startsWith(only))
+                    continue;
                 const QList<int> widths = scenario.everyWidth ? QList<int>{280, 390, 1024} : QList<int>{390};
                 for (const int width : widths) {
                     window->resize(width, width > 390 ? 768 : 844);

@@ -42,7 +42,14 @@ Page {
             visible: page.controller.viewControllers.length > 1
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: "‹ " + page.controller.backTitleFor(page.topController)
+            // A title that would crowd the screen's own gives way to the arrow alone.
+            readonly property string backTitle: page.controller.backTitleFor(page.topController)
+            text: backMetrics.advanceWidth > page.width * 0.3 ? "‹" : "‹ " + backTitle
+            TextMetrics {
+                id: backMetrics
+                font.pixelSize: 17
+                text: "‹ " + back.backTitle
+            }
             font.pixelSize: 17
             font.capitalization: Font.MixedCase
             Material.foreground: page.barTint

@@ -37,6 +37,11 @@ Page {
                     : (page.controller.unselectedTintColor.a > 0 ? page.controller.unselectedTintColor
                                                                 : Material.hintTextColor)
                 text: modelData.tabTitle
+                // Five titles share a phone's width: the text gets the room, not the padding.
+                leftPadding: 2
+                rightPadding: 2
+                Accessible.name: modelData.tabTitle
+                Accessible.onPressAction: page.controller.selectedIndex = index
                 contentItem: Column {
                     spacing: 3
                     Image {
@@ -54,6 +59,8 @@ Page {
                         text: modelData.tabTitle
                         color: tint
                         font.pixelSize: 11
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                     }
                 }
             }

@@ -45,6 +45,7 @@ Column {
                 ToolButton {
                     id: previous
                     objectName: "previousMonthButton"
+                    implicitWidth: 40
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: root.cell.canShowPreviousMonth
@@ -70,6 +71,7 @@ Column {
                 }
                 ToolButton {
                     objectName: "nextMonthButton"
+                    implicitWidth: 40
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: root.cell.canShowNextMonth
