@@ -26,10 +26,6 @@ Page {
             event.accepted = true
         }
     }
-    TapHandler {
-        acceptedButtons: Qt.BackButton
-        onTapped: if (page.canGoBack) page.controller.popViewController()
-    }
 
     header: ToolBar {
         Material.background: page.Material.background
@@ -146,5 +142,13 @@ Page {
     Component {
         id: hostComponent
         ViewHost {}
+    }
+
+    // Over the screens, taking only the back button: every other press goes through.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: if (page.canGoBack) page.controller.popViewController()
     }
 }

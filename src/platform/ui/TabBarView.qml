@@ -8,12 +8,19 @@ Page {
     id: page
 
     required property QtObject controller
+    // The tab bar may go before its view does (popped, then animated away).
+    readonly property var tabs: controller ? controller.viewControllers : []
+    readonly property int selected: controller ? controller.selectedIndex : 0
+    readonly property color selectedTint: controller && controller.selectedTintColor.a > 0
+                                          ? controller.selectedTintColor : Material.accent
+    readonly property color unselectedTint: controller && controller.unselectedTintColor.a > 0
+                                            ? controller.unselectedTintColor : Material.hintTextColor
 
     StackLayout {
         anchors.fill: parent
-        currentIndex: page.controller.selectedIndex
+        currentIndex: page.selected
         Repeater {
-            model: page.controller.viewControllers
+            model: page.tabs
             ViewHost {
                 required property QtObject modelData
                 controller: modelData
@@ -22,26 +29,22 @@ Page {
     }
 
     footer: TabBar {
-        Material.accent: page.controller.selectedTintColor.a > 0 ? page.controller.selectedTintColor
-                                                                 : page.Material.accent
-        currentIndex: page.controller.selectedIndex
-        onCurrentIndexChanged: page.controller.selectedIndex = currentIndex
+        Material.accent: page.selectedTint
+        currentIndex: page.selected
+        onCurrentIndexChanged: if (page.controller) page.controller.selectedIndex = currentIndex
         Repeater {
-            model: page.controller.viewControllers
+            model: page.tabs
             TabButton {
                 required property QtObject modelData
                 required property int index
-                readonly property color tint: index === page.controller.selectedIndex
-                    ? (page.controller.selectedTintColor.a > 0 ? page.controller.selectedTintColor
-                                                              : Material.accent)
-                    : (page.controller.unselectedTintColor.a > 0 ? page.controller.unselectedTintColor
-                                                                : Material.hintTextColor)
+                readonly property color tint: index === page.selected ? page.selectedTint
+                                                                      : page.unselectedTint
                 text: modelData.tabTitle
                 // Five titles share a phone's width: the text gets the room, not the padding.
                 leftPadding: 2
                 rightPadding: 2
                 Accessible.name: modelData.tabTitle
-                Accessible.onPressAction: page.controller.selectedIndex = index
+                Accessible.onPressAction: if (page.controller) page.controller.selectedIndex = index
                 contentItem: Column {
                     spacing: 3
                     Image {

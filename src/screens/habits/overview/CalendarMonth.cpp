@@ -3,15 +3,15 @@
 #include "DiaryEntry.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // The entries (newest first) dated in [from, to), found by halving rather than by scanning,
 // so a page costs the same however long the diary.
-std::pair<qsizetype, qsizetype> range(const QList<DiaryEntry*>& entries, const QDateTime& from,
-                                      const QDateTime& to)
+std::pair<qsizetype, qsizetype> range(const QList<DiaryEntry*>& entries, qint64 from, qint64 to)
 {
-    const auto newestFirst = [](const DiaryEntry* entry, const QDateTime& at) {
-        return entry->date() >= at;
+    const auto newestFirst = [](const DiaryEntry* entry, qint64 at) {
+        return entry->date().toMSecsSinceEpoch() >= at;
     };
     const auto begin = std::partition_point(entries.cbegin(), entries.cend(),
                                             [&](const DiaryEntry* e) { return newestFirst(e, to); });
@@ -35,7 +35,6 @@ QList<CalendarMonth::Day> CalendarMonth::build(QDate month, int firstWeekday,
                                                QDate today)
 {
     const QDate start = gridStart(month, firstWeekday);
-    const QDate end = start.addDays(weeks * 7);
     QList<Day> days(weeks * 7);
     for (int i = 0; i < days.size(); ++i) {
         Day& day = days[i];
@@ -45,10 +44,16 @@ QList<CalendarMonth::Day> CalendarMonth::build(QDate month, int firstWeekday,
         day.isFuture = day.date > today;
         day.beforeMinimum = minimum.isValid() && day.date < minimum;
     }
-    const auto [first, last] = range(entries, start.startOfDay(), end.startOfDay());
+    // Where each local day starts; an entry's day is found among them by halving, which is
+    // cheaper than working out every entry's local date.
+    std::array<qint64, weeks * 7 + 1> starts;
+    for (int i = 0; i < int(starts.size()); ++i)
+        starts[size_t(i)] = start.addDays(i).startOfDay().toMSecsSinceEpoch();
+    const auto [first, last] = range(entries, starts.front(), starts.back());
     for (qsizetype i = first; i < last; ++i) {
         const DiaryEntry* entry = entries.at(i);
-        const qint64 index = start.daysTo(entry->date().toLocalTime().date());
+        const qint64 at = entry->date().toMSecsSinceEpoch();
+        const auto index = std::upper_bound(starts.cbegin(), starts.cend(), at) - starts.cbegin() - 1;
         if (index < 0 || index >= days.size())
             continue;
         if (entry->isReset())
@@ -63,7 +68,8 @@ QList<CalendarMonth::Day> CalendarMonth::build(QDate month, int firstWeekday,
 
 QList<DiaryEntry*> CalendarMonth::entriesOn(QDate day, const QList<DiaryEntry*>& entries)
 {
-    const auto [first, last] = range(entries, day.startOfDay(), day.addDays(1).startOfDay());
+    const auto [first, last] = range(entries, day.startOfDay().toMSecsSinceEpoch(),
+                                     day.addDays(1).startOfDay().toMSecsSinceEpoch());
     QList<DiaryEntry*> found;
     for (qsizetype i = first; i < last; ++i)
         if (entries.at(i)->date().toLocalTime().date() == day)
