@@ -1,4 +1,6 @@
 #include "CoreDataStack.h"
+#include "HabitCreationStepBaseVC.h"
+#include "HabitTemplate.h"
 #include "HabitViewController.h"
 #include "IconProvider.h"
 #include "Localization.h"
@@ -55,6 +57,8 @@ private slots:
         QuickTestSupport::clearWarnings();
 
         ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
+        // The wizard's steps show the template they are handed.
+        HabitCreationStepBaseVC::passTemplate(screen, std::make_shared<HabitTemplate>(Predefined::custom));
         harness.shell().setRootViewController(screen);
         HabitViewController::passHabitId(screen, habit->id());
         QVERIFY2(!screen->viewSource().isEmpty(), "the screen has no view");

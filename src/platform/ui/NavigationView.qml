@@ -16,9 +16,10 @@ Page {
                                                                    : Material.accent
 
     header: ToolBar {
+        visible: !page.controller.navigationBarHidden
         Material.background: page.Material.background
         Material.elevation: 0
-        height: 52
+        height: visible ? 52 : 0
 
         ToolButton {
             id: back

@@ -1,11 +1,18 @@
 #include "HabitsStoryboard.h"
 
+#include "HabitCreationStep1VC.h"
+#include "HabitCreationStep2VC.h"
+#include "HabitCreationStep3VC.h"
+#include "HabitSelectionVC.h"
+#include "IconSelectionVC.h"
 #include "MainVC.h"
+#include "NavControllerHabitCreation.h"
 #include "NavigationController.h"
 #include "StoryboardTable.h"
 
 void HabitsStoryboard::registerScreens(StoryboardRegistry& registry)
 {
+    using Kind = StoryboardRegistry::SegueKind;
     StoryboardTable table(registry, QStringLiteral("Brevant.Habits"));
     table.screen<MainVC>(QStringLiteral("Main"))
         .screen(QStringLiteral("Main"), QStringLiteral("MainNavController"),
@@ -13,5 +20,16 @@ void HabitsStoryboard::registerScreens(StoryboardRegistry& registry)
                     return new NavigationController(StoryboardRegistry::shared().instantiate(
                         QStringLiteral("Main"), QStringLiteral("MainVC")));
                 },
-                true);
+                true)
+        .screen(QStringLiteral("Main"), QStringLiteral("toNavControllerHabitCreation"),
+                [] { return new NavControllerHabitCreation; })
+        .screen<HabitSelectionVC>(QStringLiteral("Main"))
+        .screen<HabitCreationStep1VC>(QStringLiteral("Main"))
+        .screen<HabitCreationStep2VC>(QStringLiteral("Main"))
+        .screen<HabitCreationStep3VC>(QStringLiteral("Main"))
+        .segue<HabitSelectionVC, HabitCreationStep1VC>(QLatin1String(HabitSelectionVC::step1Segue), Kind::show)
+        .segue<HabitSelectionVC, HabitCreationStep2VC>(QLatin1String(HabitSelectionVC::step2Segue), Kind::show)
+        .segue<HabitCreationStep1VC, HabitCreationStep2VC>(QLatin1String(HabitCreationStep1VC::nextSegue), Kind::show)
+        .segue<HabitCreationStep2VC, HabitCreationStep3VC>(QLatin1String(HabitCreationStep2VC::nextSegue), Kind::show)
+        .screen<IconSelectionVC>(QStringLiteral("StandAloneControllers"));
 }
