@@ -49,6 +49,11 @@ class TestPickerKeys : public QObject {
         });
         return found;
     }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window.get(), c.toLatin1());
+    }
     QQuickItem* textField() const
     {
         return QuickTestSupport::findItem(window->contentItem(), QStringLiteral("textInputField"));
@@ -127,7 +132,7 @@ private slots:
         TextInputResult result;
         result.text = QStringLiteral("untouched");
         TextInputDialog* dialog = openMoneyDialog(&result);
-        QTest::keyClicks(window.get(), typed);
+        type(typed);
         QCOMPARE(dialog->text(), kept);
         QTest::keyClick(window.get(), Qt::Key_Return);
         if (confirms) {
@@ -187,11 +192,11 @@ private slots:
         // Tab moves to the next wheel; typed digits go to their row.
         QTest::keyClick(window.get(), Qt::Key_Tab);
         QVERIFY(all[4]->hasActiveFocus());
-        QTest::keyClicks(window.get(), QStringLiteral("45"));
+        type(QStringLiteral("45"));
         QCOMPARE(picker->minute(), 45);
         all[2]->forceActiveFocus(Qt::TabFocusReason);
         QTest::qWait(1100); // a pause starts a new number
-        QTest::keyClicks(window.get(), QStringLiteral("2019"));
+        type(QStringLiteral("2019"));
         QCOMPARE(picker->year(), 2019);
         // One notch of the mouse wheel turns one row.
         const QPointF centre = all[0]->mapToScene(QPointF(all[0]->width() / 2, all[0]->height() / 2));

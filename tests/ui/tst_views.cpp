@@ -66,6 +66,7 @@ private slots:
         QQuickWindow window;
         window.resize(390, 844);
         QQmlComponent component(engine.get(), screen->viewSource());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> view(component.createWithInitialProperties(
             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(screen)}}));
         QVERIFY2(view, qPrintable(component.errorString()));

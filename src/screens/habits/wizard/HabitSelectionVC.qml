@@ -80,7 +80,7 @@ Page {
             required property var modelData
             required property int index
             name: modelData.name
-            icon: modelData.icon
+            iconName: modelData.icon
             tint: page.tint
             x: Math.round((list.width - width) / 2)
             width: page.columnWidth

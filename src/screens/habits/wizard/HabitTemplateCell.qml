@@ -10,7 +10,7 @@ ItemDelegate {
     id: cell
 
     property string name
-    property string icon
+    property string iconName
     property color tint
     // The row the keyboard is on: outlined once the user moves with keys.
     property bool keyboardFocus: visualFocus
@@ -33,7 +33,7 @@ ItemDelegate {
             color: Qt.rgba(cell.tint.r, cell.tint.g, cell.tint.b, 0.12)
             KTIcon {
                 anchors.centerIn: parent
-                name: cell.icon
+                name: cell.iconName
                 color: cell.tint
                 size: 26
             }
