@@ -141,10 +141,9 @@ ViewController* wizard(WindowShell& shell, const QString& dataRoot, Predefined k
     auto* templates = qobject_cast<HabitSelectionVC*>(navigation->topViewController());
     if (steps == 0)
         return templates;
-    templates->selectRow(int(kind));
-    auto* step = qobject_cast<HabitCreationStepBaseVC*>(navigation->topViewController());
     if (edit)
-        edit(*step->habitTemplate());
+        edit(*templates->templates()[size_t(kind)]);
+    templates->selectRow(int(kind));
     for (int i = kind == Predefined::custom ? 1 : 2; i < steps; ++i) {
         QMetaObject::invokeMethod(navigation->topViewController(), "onNextButtonPressed");
     }

@@ -17,6 +17,8 @@ Page {
 
     background: null
     Material.accent: tint
+    // Set by the first key press, so the icon under the keyboard shows only to keyboard users.
+    property bool keyboardUsed: false
     Component.onCompleted: grid.forceActiveFocus()
 
     header: ToolBar {
@@ -30,6 +32,7 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.controller.title
+            color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }
@@ -67,6 +70,7 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         model: page.controller.icons
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        Keys.onPressed: (event) => { page.keyboardUsed = true; event.accepted = false }
         Keys.onReturnPressed: page.controller.selectItem(currentIndex)
         Keys.onEnterPressed: page.controller.selectItem(currentIndex)
         Accessible.role: Accessible.List
@@ -97,7 +101,7 @@ Page {
                 radius: 14
                 color: cell.down ? Qt.rgba(0.5, 0.5, 0.55, 0.24)
                      : cell.hovered ? Qt.rgba(0.5, 0.5, 0.55, 0.12) : "transparent"
-                border.width: grid.activeFocus && cell.GridView.isCurrentItem ? 2 : 0
+                border.width: grid.activeFocus && page.keyboardUsed && cell.GridView.isCurrentItem ? 2 : 0
                 border.color: page.tint
             }
         }
