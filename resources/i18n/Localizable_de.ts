@@ -367,5 +367,137 @@
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
+    <message id="title.habit.selection">
+        <source>What do you want to quit?</source>
+        <translation>Was möchtest du aufgeben?</translation>
+    </message>
+    <message id="button.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="button.close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="button.next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="label.habit.creation.step">
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message id="title.habit.creation.step1">
+        <source>Name and icon</source>
+        <translation>Name und Symbol</translation>
+    </message>
+    <message id="title.habit.creation.step1.question">
+        <source>What do you call it?</source>
+        <translation>Wie nennst du sie?</translation>
+    </message>
+    <message id="label.habit.creation.step1.hint">
+        <source>Give your habit a name and an icon you will recognise at a glance.</source>
+        <translation>Gib deiner Gewohnheit einen Namen und ein Symbol, das du auf einen Blick erkennst.</translation>
+    </message>
+    <message id="label.habit.icon.tap">
+        <source>Click the icon to choose another</source>
+        <translation>Klicke auf das Symbol, um ein anderes zu wählen</translation>
+    </message>
+    <message id="accessibility.habit.icon.change">
+        <source>Choose icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message id="accessibility.habit.name.change">
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message id="title.habit.creation.step2">
+        <source>Daily cost</source>
+        <translation>Tägliche Kosten</translation>
+    </message>
+    <message id="title.habit.creation.step2.question">
+        <source>What did it cost you each day?</source>
+        <translation>Was hat sie dich täglich gekostet?</translation>
+    </message>
+    <message id="label.habit.creation.step2.hint">
+        <source>In money or in time: Brevant counts what you save from now on.</source>
+        <translation>In Geld oder in Zeit: Brevant zählt ab jetzt, was du sparst.</translation>
+    </message>
+    <message id="segment.label.money">
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message id="segment.label.time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="accessibility.spending.type">
+        <source>Kind of cost</source>
+        <translation>Art der Kosten</translation>
+    </message>
+    <message id="title.alert.moneywasted">
+        <source>Money spent per day</source>
+        <translation>Ausgaben pro Tag</translation>
+    </message>
+    <message id="button.currency">
+        <source>Currency: %1</source>
+        <translation>Währung: %1</translation>
+    </message>
+    <message id="title.habit.creation.step3">
+        <source>Last time</source>
+        <translation>Letztes Mal</translation>
+    </message>
+    <message id="title.habit.creation.step3.question">
+        <source>When was the last time?</source>
+        <translation>Wann war das letzte Mal?</translation>
+    </message>
+    <message id="label.habit.creation.step3.hint">
+        <source>Your abstinence counts from this moment.</source>
+        <translation>Deine Abstinenz zählt ab diesem Moment.</translation>
+    </message>
+    <message id="title.icon.selection">
+        <source>Choose an icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message id="accessibility.icon">
+        <source>Icon %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message id="button.habit.create.first">
+        <source>Create your first habit</source>
+        <translation>Erste Gewohnheit anlegen</translation>
+    </message>
+    <message id="error.habit.create.title">
+        <source>Habit not saved</source>
+        <translation>Gewohnheit nicht gespeichert</translation>
+    </message>
+    <message id="error.habit.create.description">
+        <source>Your new habit could not be saved, so nothing was added. Please try again.</source>
+        <translation>Deine neue Gewohnheit konnte nicht gespeichert werden, daher wurde nichts hinzugefügt. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message id="accessibility.wheel.day">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="accessibility.wheel.month">
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="accessibility.wheel.year">
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="accessibility.wheel.hour">
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message id="accessibility.wheel.minute">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="accessibility.wheel.dayperiod">
+        <source>Before or after noon</source>
+        <translation>Vor- oder Nachmittag</translation>
+    </message>
 </context>
 </TS>

@@ -367,5 +367,137 @@
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
+    <message id="title.habit.selection">
+        <source>What do you want to quit?</source>
+        <translation>What do you want to quit?</translation>
+    </message>
+    <message id="button.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="button.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="button.next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="label.habit.creation.step">
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message id="title.habit.creation.step1">
+        <source>Name and icon</source>
+        <translation>Name and icon</translation>
+    </message>
+    <message id="title.habit.creation.step1.question">
+        <source>What do you call it?</source>
+        <translation>What do you call it?</translation>
+    </message>
+    <message id="label.habit.creation.step1.hint">
+        <source>Give your habit a name and an icon you will recognise at a glance.</source>
+        <translation>Give your habit a name and an icon you will recognise at a glance.</translation>
+    </message>
+    <message id="label.habit.icon.tap">
+        <source>Click the icon to choose another</source>
+        <translation>Click the icon to choose another</translation>
+    </message>
+    <message id="accessibility.habit.icon.change">
+        <source>Choose icon</source>
+        <translation>Choose icon</translation>
+    </message>
+    <message id="accessibility.habit.name.change">
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message id="title.habit.creation.step2">
+        <source>Daily cost</source>
+        <translation>Daily cost</translation>
+    </message>
+    <message id="title.habit.creation.step2.question">
+        <source>What did it cost you each day?</source>
+        <translation>What did it cost you each day?</translation>
+    </message>
+    <message id="label.habit.creation.step2.hint">
+        <source>In money or in time: Brevant counts what you save from now on.</source>
+        <translation>In money or in time: Brevant counts what you save from now on.</translation>
+    </message>
+    <message id="segment.label.money">
+        <source>Money</source>
+        <translation>Money</translation>
+    </message>
+    <message id="segment.label.time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="accessibility.spending.type">
+        <source>Kind of cost</source>
+        <translation>Kind of cost</translation>
+    </message>
+    <message id="title.alert.moneywasted">
+        <source>Money spent per day</source>
+        <translation>Money spent per day</translation>
+    </message>
+    <message id="button.currency">
+        <source>Currency: %1</source>
+        <translation>Currency: %1</translation>
+    </message>
+    <message id="title.habit.creation.step3">
+        <source>Last time</source>
+        <translation>Last time</translation>
+    </message>
+    <message id="title.habit.creation.step3.question">
+        <source>When was the last time?</source>
+        <translation>When was the last time?</translation>
+    </message>
+    <message id="label.habit.creation.step3.hint">
+        <source>Your abstinence counts from this moment.</source>
+        <translation>Your abstinence counts from this moment.</translation>
+    </message>
+    <message id="title.icon.selection">
+        <source>Choose an icon</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message id="accessibility.icon">
+        <source>Icon %1</source>
+        <translation>Icon %1</translation>
+    </message>
+    <message id="button.habit.create.first">
+        <source>Create your first habit</source>
+        <translation>Create your first habit</translation>
+    </message>
+    <message id="error.habit.create.title">
+        <source>Habit not saved</source>
+        <translation>Habit not saved</translation>
+    </message>
+    <message id="error.habit.create.description">
+        <source>Your new habit could not be saved, so nothing was added. Please try again.</source>
+        <translation>Your new habit could not be saved, so nothing was added. Please try again.</translation>
+    </message>
+    <message id="accessibility.wheel.day">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="accessibility.wheel.month">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="accessibility.wheel.year">
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message id="accessibility.wheel.hour">
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message id="accessibility.wheel.minute">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="accessibility.wheel.dayperiod">
+        <source>Before or after noon</source>
+        <translation>Before or after noon</translation>
+    </message>
 </context>
 </TS>

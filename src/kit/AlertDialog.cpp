@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 void AlertDialog::configureNameField(TextInputDialog& dialog, const QString& text,
                                      TextInputDialog::Capitalization capitalization)
 {
@@ -17,8 +19,15 @@ void AlertDialog::configureNameField(TextInputDialog& dialog, const QString& tex
 
 void AlertDialog::configureMoneyField(TextInputDialog& dialog, double amount)
 {
-    if (amount != 0)
-        dialog.setText(MoneyManager::decimalString(amount));
+    if (amount != 0) {
+        // The field must hold a text the money rule accepts, or OK starts disabled on the
+        // user's own amount: 12.5 shows as 12.50.
+        QString text = MoneyManager::decimalString(amount);
+        const qsizetype mark = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
+        if (mark >= 0 && text.size() - mark == 2)
+            text += QLatin1Char('0');
+        dialog.setText(text);
+    }
     dialog.setDecimalKeypad(true);
 }
 

@@ -27,6 +27,17 @@ QStringList DateWheelPicker::monthNames() const
     return names;
 }
 
+bool DateWheelPicker::twelveHour() const
+{
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    return format.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+QStringList DateWheelPicker::dayPeriodNames() const
+{
+    return {QLocale().amText(), QLocale().pmText()};
+}
+
 int DateWheelPicker::yearCount() const
 {
     const int last = m_maximum.isValid() ? m_maximum.toLocalTime().date().year()

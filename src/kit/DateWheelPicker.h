@@ -14,6 +14,8 @@ class DateWheelPicker : public QObject {
     QML_UNCREATABLE("Built by the sheets")
     Q_PROPERTY(bool withTime READ withTime CONSTANT)
     Q_PROPERTY(bool monthFirst READ monthFirst CONSTANT)
+    Q_PROPERTY(bool twelveHour READ twelveHour CONSTANT)
+    Q_PROPERTY(QStringList dayPeriodNames READ dayPeriodNames CONSTANT)
     Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
     Q_PROPERTY(int firstYear READ firstYear CONSTANT)
     Q_PROPERTY(int yearCount READ yearCount CONSTANT)
@@ -32,6 +34,9 @@ public:
     // Month before day where the locale writes dates so (English: March 5).
     bool monthFirst() const;
     QStringList monthNames() const;
+    // Hours 12, 1 … 11 with a before and after noon wheel where the locale's clock has them.
+    bool twelveHour() const;
+    QStringList dayPeriodNames() const;
     int firstYear() const { return 1900; }
     int yearCount() const;
     int dayCount() const { return m_date.daysInMonth(); }

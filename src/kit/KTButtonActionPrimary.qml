@@ -15,6 +15,9 @@ Button {
     flat: true
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // On the desktop Return presses the focused button, as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Label {
         text: button.text
@@ -44,9 +47,20 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: button.down ? Qt.darker(button.tintColor, 1.1) : button.tintColor
+            color: button.down ? Qt.darker(button.tintColor, 1.1)
+                 : button.hovered ? Qt.lighter(button.tintColor, 1.06) : button.tintColor
             opacity: button.enabled ? 1 : 0.5
             Behavior on color { ColorAnimation { duration: 120 } }
+        }
+        // The keyboard focus: an outline around the capsule.
+        Rectangle {
+            visible: button.visualFocus
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: button.tintColor
         }
     }
 }

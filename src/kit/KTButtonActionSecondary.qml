@@ -9,6 +9,9 @@ Button {
     id: button
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // On the desktop Return presses the focused button, as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     property string actionIcon
     property color tintColor: Material.foreground
@@ -39,6 +42,8 @@ Button {
     background: Rectangle {
         radius: height / 2
         color: (NamedColors.dark, NamedColors.color("actionButtonColor"))
-        opacity: button.down ? 0.7 : 1
+        opacity: button.down ? 0.7 : button.hovered ? 0.85 : 1
+        border.width: button.visualFocus ? 2 : 0
+        border.color: button.tintColor
     }
 }

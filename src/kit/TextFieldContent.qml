@@ -17,6 +17,13 @@ TextField {
     inputMethodHints: model.decimalKeypad ? Qt.ImhFormattedNumbersOnly
                     : !model.autoCapitalize ? Qt.ImhNoAutoUppercase
                     : Qt.ImhNone
+    // The decimal keypad: digits and one decimal mark, a point or a comma, as the money rule
+    // reads either.
+    validator: model.decimalKeypad ? decimalKeys : null
+    RegularExpressionValidator {
+        id: decimalKeys
+        regularExpression: /[0-9]*([.,][0-9]{0,2})?/
+    }
     onTextEdited: model.text = text
     Keys.onReturnPressed: (event) => { event.accepted = !model.returnPressed() }
     Keys.onEnterPressed: (event) => { event.accepted = !model.returnPressed() }

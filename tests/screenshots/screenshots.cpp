@@ -9,7 +9,12 @@
 #include "Habit.h"
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
+#include "HabitCreationStep1VC.h"
+#include "HabitCreationStep2VC.h"
+#include "HabitCreationStep3VC.h"
+#include "HabitSelectionVC.h"
 #include "HabitsStoryboard.h"
+#include "IconSelectionVC.h"
 #include "MainVC.h"
 #include "NotificationPermissionVC.h"
 #include "QuickTestSupport.h"
@@ -177,6 +182,27 @@ int scrollOverview(QQuickWindow* window, qreal by)
     return 600;
 }
 
+// The wizard over an empty list, moved on to the step of `kind` that `steps` counts (0: the
+// template list); returns the screen on top.
+ViewController* wizard(WindowShell& shell, const QString& dataRoot, Predefined kind, int steps,
+                       const std::function<void(HabitTemplate&)>& edit = {})
+{
+    shell.setRootViewController(habitList(0, dataRoot));
+    MainVC* list = listController(shell);
+    list->onCreateHabitButtonPressed();
+    auto* navigation = qobject_cast<NavigationController*>(shell.presentedViewControllers().constLast());
+    auto* templates = qobject_cast<HabitSelectionVC*>(navigation->topViewController());
+    if (steps == 0)
+        return templates;
+    if (edit)
+        edit(*templates->templates()[size_t(kind)]);
+    templates->selectRow(int(kind));
+    for (int i = kind == Predefined::custom ? 1 : 2; i < steps; ++i) {
+        QMetaObject::invokeMethod(navigation->topViewController(), "onNextButtonPressed");
+    }
+    return navigation->topViewController();
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
@@ -226,6 +252,31 @@ QList<Scenario> scenarios(const QString& dataRoot)
              openHabit(shell, dataRoot, false);
              if (auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController()))
                  NotificationPermissionVC::present(navigation->topViewController());
+         }, true},
+        {"wizard-templates", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::custom, 0); }, true},
+        {"wizard-step1-custom", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::custom, 1); }, true},
+        {"wizard-step1-name", [=](WindowShell& shell) {
+             static_cast<HabitCreationStep1VC*>(wizard(shell, dataRoot, Predefined::custom, 1))->onNameButtonPressed();
+         }},
+        {"wizard-icons", [=](WindowShell& shell) {
+             static_cast<HabitCreationStep1VC*>(wizard(shell, dataRoot, Predefined::custom, 1))->onTargetImageTapped();
+         }, true},
+        {"wizard-step2-custom-money", [=](WindowShell& shell) {
+             wizard(shell, dataRoot, Predefined::custom, 2, [](HabitTemplate& t) { t.dailySpentMoney = 12.5; });
+         }, true},
+        {"wizard-step2-predefined-time", [=](WindowShell& shell) {
+             wizard(shell, dataRoot, Predefined::procrastination, 2, [](HabitTemplate& t) { t.dailySpentTime = 9000; });
+         }, true},
+        {"wizard-step2-money-dialog", [=](WindowShell& shell) {
+             static_cast<HabitCreationStep2VC*>(wizard(shell, dataRoot, Predefined::smoking, 2))->onButtonSpendingsPressed();
+         }},
+        {"wizard-step2-time-sheet", [=](WindowShell& shell) {
+             static_cast<HabitCreationStep2VC*>(wizard(shell, dataRoot, Predefined::youtube, 2))->onButtonSpendingsPressed();
+         }},
+        {"wizard-step3-custom", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::custom, 3); }, true},
+        {"wizard-step3-predefined", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::alcohol, 3); }, true},
+        {"wizard-step3-date-sheet", [=](WindowShell& shell) {
+             static_cast<HabitCreationStep3VC*>(wizard(shell, dataRoot, Predefined::alcohol, 3))->onTimestampButtonPressed();
          }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);

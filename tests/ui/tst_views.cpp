@@ -1,4 +1,6 @@
 #include "CoreDataStack.h"
+#include "HabitCreationStepBaseVC.h"
+#include "HabitTemplate.h"
 #include "HabitViewController.h"
 #include "IconProvider.h"
 #include "Localization.h"
@@ -55,6 +57,8 @@ private slots:
         QuickTestSupport::clearWarnings();
 
         ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
+        // The wizard's steps show the template they are handed.
+        HabitCreationStepBaseVC::passTemplate(screen, std::make_shared<HabitTemplate>(Predefined::custom));
         // As a presenter does: the habit first, then the screen loads.
         HabitViewController::passHabitId(screen, habit->id());
         harness.shell().setRootViewController(screen);
@@ -63,6 +67,7 @@ private slots:
         QQuickWindow window;
         window.resize(390, 844);
         QQmlComponent component(engine.get(), screen->viewSource());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> view(component.createWithInitialProperties(
             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(screen)}}));
         QVERIFY2(view, qPrintable(component.errorString()));

@@ -32,10 +32,41 @@ Popup {
 
     background: Item {}
 
+    // The index of the first action of a kind, or -1.
+    function actionIndex(cancelAction) {
+        const actions = popup.controller.actions
+        for (let i = 0; i < actions.length; ++i)
+            if (actions[i].isCancel === cancelAction)
+                return i
+        return -1
+    }
+
     contentItem: ColumnLayout {
         spacing: 8
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.controller.title
+
+        // Escape cancels an alert as its cancel button does (a sheet closes on its own).
+        // Return confirms: the preferred action, else the first one that is not Cancel. A text
+        // field answers Return itself, by the rule of its dialog.
+        Keys.onEscapePressed: (event) => {
+            const cancel = popup.actionIndex(true)
+            event.accepted = !popup.sheet && cancel >= 0
+            if (event.accepted)
+                popup.controller.trigger(cancel)
+        }
+        Keys.onReturnPressed: (event) => confirm(event)
+        Keys.onEnterPressed: (event) => confirm(event)
+        function confirm(event) {
+            if (popup.controller.contentKind === "textField")
+                return
+            const preferred = popup.controller.preferredActionIndex
+            const index = preferred >= 0 ? preferred : popup.actionIndex(false)
+            if (index < 0)
+                return
+            event.accepted = true
+            popup.controller.trigger(index)
+        }
 
         Pane {
             Layout.fillWidth: true
@@ -103,6 +134,8 @@ Popup {
                             Layout.fillWidth: true
                             enabled: modelData.enabled
                             onClicked: popup.controller.trigger(index)
+                            Keys.onReturnPressed: popup.controller.trigger(index)
+                            Keys.onEnterPressed: popup.controller.trigger(index)
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
                             Accessible.onPressAction: popup.controller.trigger(index)
@@ -139,6 +172,8 @@ Popup {
                 ItemDelegate {
                     width: parent.width
                     onClicked: popup.controller.trigger(index)
+                    Keys.onReturnPressed: popup.controller.trigger(index)
+                    Keys.onEnterPressed: popup.controller.trigger(index)
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.onPressAction: popup.controller.trigger(index)

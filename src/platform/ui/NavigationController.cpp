@@ -82,6 +82,14 @@ void NavigationController::setToolbarHidden(bool hidden)
     emit toolbarChanged();
 }
 
+void NavigationController::setNavigationBarHidden(bool hidden)
+{
+    if (hidden == m_navigationBarHidden)
+        return;
+    m_navigationBarHidden = hidden;
+    emit toolbarChanged();
+}
+
 void NavigationController::setBarTintColor(const QColor& color)
 {
     m_barTint = color;

@@ -11,6 +11,7 @@ class NavigationController : public ViewController {
     QML_UNCREATABLE("Created in C++")
     Q_PROPERTY(QList<QObject*> viewControllers READ viewControllerObjects NOTIFY stackChanged)
     Q_PROPERTY(bool toolbarHidden READ isToolbarHidden WRITE setToolbarHidden NOTIFY toolbarChanged)
+    Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY toolbarChanged)
     Q_PROPERTY(QColor barTintColor READ barTintColor WRITE setBarTintColor NOTIFY toolbarChanged)
 
 public:
@@ -29,6 +30,10 @@ public:
 
     bool isToolbarHidden() const { return m_toolbarHidden; }
     void setToolbarHidden(bool hidden);
+    // A screen that draws its own top (a full-screen list with its own close button) hides
+    // the bar while it is on show.
+    bool isNavigationBarHidden() const { return m_navigationBarHidden; }
+    void setNavigationBarHidden(bool hidden);
     QColor barTintColor() const { return m_barTint; }
     void setBarTintColor(const QColor& color);
     // The title the back button shows on top of `controller`: the screen below's back title
@@ -47,5 +52,6 @@ private:
 
     QList<ViewController*> m_stack;
     bool m_toolbarHidden = false;
+    bool m_navigationBarHidden = false;
     QColor m_barTint = Qt::transparent;
 };

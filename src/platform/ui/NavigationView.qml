@@ -28,9 +28,10 @@ Page {
     }
 
     header: ToolBar {
+        visible: !page.controller.navigationBarHidden
         Material.background: page.Material.background
         Material.elevation: 0
-        height: 52
+        height: visible ? 52 : 0
 
         ToolButton {
             id: back

@@ -19,6 +19,8 @@ Popup {
     modal: true
     Overlay.modal: DimLayer {}
     visible: true
+    // Keys go to the screen on top: Escape closes a sheet, the screen's own keys work.
+    focus: true
     closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: if (presented) presented.dismiss()
 

@@ -11,6 +11,7 @@
 #include "QuoteCard.h"
 #include "RaterCard.h"
 #include "ResultsController.h"
+#include "StoryboardRegistry.h"
 
 #include <QGuiApplication>
 
@@ -107,11 +108,18 @@ void MainVC::prepare(const Segue& segue)
     HabitViewController::passHabitId(segue.destination, habit->id());
 }
 
-// The menu's and toolbar's screens (diary entry, sharing, settings, the creation wizard, the
-// reorder screen) arrive with their own issues; until then these open nothing.
+void MainVC::onCreateHabitButtonPressed()
+{
+    ViewController* wizard = StoryboardRegistry::shared().instantiate(
+        QStringLiteral("Main"), QLatin1String(habitCreationIdentifier));
+    present(wizard, fullScreen);
+    Haptics::shared().play(Haptics::light);
+}
+
+// The menu's and toolbar's screens (diary entry, sharing, settings, the reorder screen)
+// arrive with their own issues; until then these open nothing.
 void MainVC::openDiaryEntry(int) {}
 void MainVC::shareHabit(int) {}
 void MainVC::openHabitSettings(int) {}
-void MainVC::onCreateHabitButtonPressed() {}
 void MainVC::onEditHabitsButtonPressed() {}
 void MainVC::onSettingsButtonPressed() {}

@@ -41,13 +41,15 @@ public:
     Q_INVOKABLE void shareHabit(int row);
     Q_INVOKABLE void openHabitSettings(int row);
 
-    void onCreateHabitButtonPressed();
+    // Opens the creation wizard, full screen (the toolbar's + and the empty list's button).
+    Q_INVOKABLE void onCreateHabitButtonPressed();
     void onEditHabitsButtonPressed();
     void onSettingsButtonPressed();
 
     int selectedRow() const { return m_selectedRow; }
     QList<Habit*> habitsInOrder() const;
     static constexpr const char* habitTabsSegue = "toMainTabBarController";
+    static constexpr const char* habitCreationIdentifier = "toNavControllerHabitCreation";
 
 protected:
     // Title, empty state and quote follow whether there are habits.

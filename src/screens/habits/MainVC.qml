@@ -132,12 +132,31 @@ Page {
         }
     }
 
+    // No habits yet: the picture, and the way to the first one (the picture too leads there).
     KTEmptyState {
         objectName: "emptyState"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: createFirst.top
+        anchors.bottomMargin: 16
         visible: page.controller.empty
         imageName: "empty-state-habits"
         imageOpacity: 0.75
+        TapHandler { onTapped: page.controller.onCreateHabitButtonPressed() }
+    }
+    KTButtonActionPrimary {
+        id: createFirst
+        objectName: "createFirstHabitButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(parent.width - 2 * AppMetrics.pageMargin - 16, 360)
+        visible: page.controller.empty
+        text: qsTrId("button.habit.create.first")
+        tintColor: (NamedColors.dark, NamedColors.color("habitColor1"))
+        shadowGlow: true
+        onClicked: page.controller.onCreateHabitButtonPressed()
     }
 
     KTMenu {
