@@ -135,10 +135,12 @@ QByteArray PreferenceStore::rewrittenBytes() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void PreferenceStore::sync()
+bool PreferenceStore::sync()
 {
-    if (m_writable)
-        m_settings->sync();
+    if (!m_writable)
+        return false;
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 QString PreferenceStore::filePath() const
