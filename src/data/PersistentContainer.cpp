@@ -15,6 +15,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 Error failure(int code, const QString& message, const QString& path)
 {
@@ -62,6 +65,15 @@ bool verifyCopy(SqliteDatabase& original, SqliteDatabase& copy, Error* error)
         }
     }
     return true;
+}
+
+void syncDirectory(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void removeWithCompanions(const QString& path)
@@ -197,6 +209,8 @@ bool PersistentContainer::migrateStore(const QString& from, const QString& to, E
         removeWithCompanions(temporary);
         return false;
     }
+    // The new name must be on the disk before the old store may be deleted.
+    syncDirectory(QFileInfo(to).absolutePath());
     auto moved = openStore(to, error);
     if (!moved) {
         // The original is still whole at its old place, so the copy can go.

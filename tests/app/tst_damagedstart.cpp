@@ -230,25 +230,29 @@ private slots:
     {
         QTest::addColumn<Damage>("kind");
         QTest::addColumn<bool>("storeOpens");
-        QTest::newRow("store: random bytes") << Damage::randomBytes << false;
-        QTest::newRow("store: truncated") << Damage::truncatedStore << false;
-        QTest::newRow("store: flipped header byte") << Damage::flippedHeader << false;
-        QTest::newRow("store: flipped byte in the schema page") << Damage::flippedSchemaPage << false;
-        QTest::newRow("store: flipped byte in a table page") << Damage::flippedTablePage << false;
-        QTest::newRow("store: another program's database") << Damage::foreignDatabase << false;
-        QTest::newRow("store: newer schema version") << Damage::newerSchema << false;
-        QTest::newRow("store: empty file") << Damage::emptyStore << true;
-        QTest::newRow("store: read-only file") << Damage::readOnlyStore << false;
-        QTest::newRow("container: read-only") << Damage::readOnlyContainer << false;
-        QTest::newRow("preferences: standard damaged") << Damage::damagedStandard << true;
-        QTest::newRow("preferences: suite damaged") << Damage::damagedSuite << true;
-        QTest::newRow("notifications.json damaged") << Damage::damagedNotifications << true;
+        QTest::addColumn<bool>("savesWork");
+        QTest::newRow("store: random bytes") << Damage::randomBytes << false << false;
+        QTest::newRow("store: truncated") << Damage::truncatedStore << false << false;
+        QTest::newRow("store: flipped header byte") << Damage::flippedHeader << false << false;
+        QTest::newRow("store: flipped byte in the schema page") << Damage::flippedSchemaPage << false << false;
+        // Found only when the habits are read: the fetch and the save fail and are logged.
+        QTest::newRow("store: flipped byte in a table page") << Damage::flippedTablePage << true << false;
+        QTest::newRow("store: another program's database") << Damage::foreignDatabase << false << false;
+        QTest::newRow("store: newer schema version") << Damage::newerSchema << false << false;
+        // Nothing to lose: a kill right after the file was made leaves it so.
+        QTest::newRow("store: empty file") << Damage::emptyStore << true << true;
+        QTest::newRow("store: read-only file") << Damage::readOnlyStore << false << false;
+        QTest::newRow("container: read-only") << Damage::readOnlyContainer << false << false;
+        QTest::newRow("preferences: standard damaged") << Damage::damagedStandard << true << true;
+        QTest::newRow("preferences: suite damaged") << Damage::damagedSuite << true << true;
+        QTest::newRow("notifications.json damaged") << Damage::damagedNotifications << true << true;
     }
 
     void appStartsOnDamagedFiles()
     {
         QFETCH(Damage, kind);
         QFETCH(bool, storeOpens);
+        QFETCH(bool, savesWork);
         env = std::make_unique<TestEnvironment>();
         Localization::configure(QLocale(QStringLiteral("en_US")));
         const QUuid id = useTheApp();
@@ -279,10 +283,10 @@ private slots:
             Habit* added = habit(CoreDataStack::shared().context(), QStringLiteral("New"), 2);
             std::optional<bool> saved;
             CoreDataStack::shared().saveContext([&](bool ok) { saved = ok; });
-            QCOMPARE(saved, std::optional<bool>(storeOpens));
-            if (storeOpens)
+            QCOMPARE(saved, std::optional<bool>(savesWork));
+            if (savesWork)
                 QVERIFY(Habit::getHabit(added->id()));
-            if (storeOpens && kind != Damage::emptyStore)
+            if (savesWork && kind != Damage::emptyStore)
                 QVERIFY(Habit::getHabit(id));
             Preferences::setPassCodeEnabled(true);
             QCOMPARE(PreferenceStore::suite().sync(), kind != Damage::readOnlyContainer);
@@ -300,7 +304,7 @@ private slots:
             QVERIFY2(!storeDamaged, "a store that could not be opened was written");
             QVERIFY2(copyKeptBeside(damaged, damagedSum), "rewritten without keeping a copy");
         }
-        if (!storeOpens) {
+        if (!savesWork) {
             QCOMPARE(after.value(env->storePath()), before.value(env->storePath()));
             QVERIFY(!after.contains(env->storePath() + QStringLiteral("-wal")) ||
                     before.contains(env->storePath() + QStringLiteral("-wal")));

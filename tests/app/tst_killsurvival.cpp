@@ -212,7 +212,8 @@ private slots:
                 StoreProbe probe(store);
                 if (!reports.diary.isEmpty() || reports.habit > 0) {
                     QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
-                    const QSet<QString> ids = qToSet(probe.column("SELECT id FROM DiaryEntry"));
+                    const QStringList idList = probe.column("SELECT id FROM DiaryEntry");
+                    const QSet<QString> ids(idList.cbegin(), idList.cend());
                     for (const QString& id : std::as_const(reports.diary))
                         QVERIFY2(ids.contains(id), qPrintable(QStringLiteral("kill %1 lost diary entry %2").arg(kill).arg(id)));
                     for (const QString& id : std::as_const(reports.removed))

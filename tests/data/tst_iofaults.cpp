@@ -67,9 +67,10 @@ class TestIoFaults : public QObject {
         for (int day = 1; day <= 3; ++day)
             diaryEntry(stack().context(), h, QDateTime(QDate(2026, 3, day), QTime(9, 0), Qt::UTC))
                 ->setNote(QStringLiteral("Day %1").arg(day));
+        const QUuid id = h->id();
         stack().saveContext();
         TestEnvironment::relaunch();
-        Habit* loaded = Habit::getHabit(h->id());
+        Habit* loaded = Habit::getHabit(id);
         loaded->diaryEntries();
         return loaded->id();
     }
@@ -82,7 +83,7 @@ class TestIoFaults : public QObject {
         h->setDailySpentMoney(h->dailySpentMoney() + 1);
         diaryEntry(CoreDataStack::shared().context(), h, QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC))
             ->setNote(tag);
-        CoreDataStack::shared().context().deleteObject(h->diaryEntries().constFirst());
+        CoreDataStack::shared().context().deleteObject(h->diaryEntries().front());
     }
 
 private slots:
@@ -110,7 +111,6 @@ private slots:
         for (int nth = 1; nth <= maxFaultsPerSweep; ++nth) {
             env = std::make_unique<TestEnvironment>();
             const QUuid id = seedStore();
-            const QString before = StoreProbe(env->storePath()).dump();
             const QStringList contextBefore = contextContent();
             CrashReporter::clearRecent();
             Console::clear();
@@ -120,26 +120,26 @@ private slots:
             FaultyVfs::arm(operation, nth, persistent);
             std::optional<bool> saved;
             stack().saveContext([&](bool ok) { saved = ok; });
-            const int injected = FaultyVfs::injected();
-            FaultyVfs::disarm();
-            if (injected == 0)
-                break; // the save makes fewer operations of this kind
-            ++injectedHere;
             const QString context = QStringLiteral("fault at %1 %2").arg(FaultyVfs::name(operation)).arg(nth);
-
-            // What the save reported is what the file and the context hold.
+            // What the save reported is what the context holds ...
             QVERIFY2(saved.has_value(), qPrintable(context));
-            const QString after = StoreProbe(env->storePath()).dump();
             if (*saved) {
-                QVERIFY2(after != before, qPrintable(context));
                 QCOMPARE(contextContent(), contextAfter);
             } else {
                 QVERIFY2(logged(QStringLiteral("Error saving context ")), qPrintable(context));
                 QVERIFY2(!stack().context().hasChanges(), qPrintable(context));
                 QCOMPARE(contextContent(), contextBefore);
-                QCOMPARE(after, before);
             }
+            // ... and, after the app quit on the same failing disk, what the file holds.
+            TestEnvironment::relaunch();
+            const int injected = FaultyVfs::injected();
+            FaultyVfs::disarm();
+            if (injected == 0)
+                break; // the save makes fewer operations of this kind
+            ++injectedHere;
             QCOMPARE(StoreProbe(env->storePath()).integrityCheck(), QStringLiteral("ok"));
+            Habit::getHabit(id)->diaryEntries();
+            QCOMPARE(contextContent(), *saved ? contextAfter : contextBefore);
 
             // The app goes on: the next save works and lasts.
             change(id, QStringLiteral("after %1").arg(nth));
@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(contextContent(), settled);
             ++faultsHandled;
         }
-        QVERIFY(injectedHere > 0 || operation == Operation::read);
+        QVERIFY(injectedHere > 0);
     }
 
     // Opening the store and loading its records under a failing disk: the app reports what it
