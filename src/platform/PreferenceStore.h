@@ -45,6 +45,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     bool m_usable = true;
+    bool m_damagedAtOpen = false;
     bool m_checkedBeforeWrite = false;
     bool m_writable = true;
 };

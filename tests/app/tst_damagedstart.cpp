@@ -51,7 +51,7 @@ enum class Damage {
 // Root reads and writes whatever the modes say; without these capabilities the modes bind.
 // Threads take the capabilities of the thread that starts them, so this comes before the app.
 class ModesBind {
-public:
+  public:
     ModesBind()
     {
         if (::geteuid() != 0 || ::syscall(SYS_capget, &m_header, m_saved) != 0)
@@ -68,7 +68,7 @@ public:
     ModesBind(const ModesBind&) = delete;
     ModesBind& operator=(const ModesBind&) = delete;
 
-private:
+  private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2] = {};
     bool m_changed = false;
@@ -122,7 +122,8 @@ QHash<QString, QByteArray> checksums(const QStringList& dirs)
 bool copyKeptBeside(const QString& path, const QByteArray& sum)
 {
     const QFileInfo info(path);
-    const QStringList copies = info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    const QStringList copies =
+        info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
     return std::any_of(copies.cbegin(), copies.cend(), [&](const QString& copy) {
         return StoreProbe::fileHash(info.dir().filePath(copy)) == sum;
     });
@@ -171,10 +172,20 @@ class TestDamagedStart : public QObject {
         const QString store = env->storePath();
         QByteArray bytes = readAll(store);
         switch (kind) {
-        case Damage::randomBytes: writeAll(store, randomBytes(bytes.size())); return store;
-        case Damage::truncatedStore: writeAll(store, bytes.left(bytes.size() / 2)); return store;
-        case Damage::flippedHeader: bytes[0] = char(bytes[0] ^ 0xff); writeAll(store, bytes); return store;
-        case Damage::flippedSchemaPage: bytes[100] = char(bytes[100] ^ 0x55); writeAll(store, bytes); return store;
+        case Damage::randomBytes:
+            writeAll(store, randomBytes(bytes.size()));
+            return store;
+        case Damage::truncatedStore:
+            writeAll(store, bytes.left(bytes.size() / 2));
+            return store;
+        case Damage::flippedHeader:
+            bytes[0] = char(bytes[0] ^ 0xff);
+            writeAll(store, bytes);
+            return store;
+        case Damage::flippedSchemaPage:
+            bytes[100] = char(bytes[100] ^ 0x55);
+            writeAll(store, bytes);
+            return store;
         case Damage::flippedTablePage: {
             const int size = pageSize(store);
             bytes[size] = char(bytes[size] ^ 0x55);
@@ -186,9 +197,15 @@ class TestDamagedStart : public QObject {
             execSql(store, "PRAGMA journal_mode = WAL; CREATE TABLE notes (body TEXT); "
                            "INSERT INTO notes VALUES ('mine')");
             return store;
-        case Damage::newerSchema: execSql(store, "PRAGMA user_version = 99"); return store;
-        case Damage::emptyStore: writeAll(store, {}); return store;
-        case Damage::readOnlyStore: ::chmod(QFile::encodeName(store).constData(), 0400); return store;
+        case Damage::newerSchema:
+            execSql(store, "PRAGMA user_version = 99");
+            return store;
+        case Damage::emptyStore:
+            writeAll(store, {});
+            return store;
+        case Damage::readOnlyStore:
+            ::chmod(QFile::encodeName(store).constData(), 0400);
+            return store;
         case Damage::readOnlyContainer:
             ::chmod(QFile::encodeName(env->containerPath()).constData(), 0500);
             return store;
@@ -211,7 +228,7 @@ class TestDamagedStart : public QObject {
         return {};
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QmlModules::import();
@@ -234,10 +251,13 @@ private slots:
         QTest::newRow("store: random bytes") << Damage::randomBytes << false << false;
         QTest::newRow("store: truncated") << Damage::truncatedStore << false << false;
         QTest::newRow("store: flipped header byte") << Damage::flippedHeader << false << false;
-        QTest::newRow("store: flipped byte in the schema page") << Damage::flippedSchemaPage << false << false;
+        QTest::newRow("store: flipped byte in the schema page")
+            << Damage::flippedSchemaPage << false << false;
         // Found only when the habits are read: the fetch and the save fail and are logged.
-        QTest::newRow("store: flipped byte in a table page") << Damage::flippedTablePage << true << false;
-        QTest::newRow("store: another program's database") << Damage::foreignDatabase << false << false;
+        QTest::newRow("store: flipped byte in a table page")
+            << Damage::flippedTablePage << true << false;
+        QTest::newRow("store: another program's database")
+            << Damage::foreignDatabase << false << false;
         QTest::newRow("store: newer schema version") << Damage::newerSchema << false << false;
         // Nothing to lose: a kill right after the file was made leaves it so.
         QTest::newRow("store: empty file") << Damage::emptyStore << true << true;
@@ -257,7 +277,8 @@ private slots:
         Localization::configure(QLocale(QStringLiteral("en_US")));
         const QUuid id = useTheApp();
         const QString damaged = damage(kind);
-        const QStringList dirs = {env->containerPath(), QFileInfo(PreferenceStore::standard().filePath()).absolutePath()};
+        const QStringList dirs = {env->containerPath(),
+                                  QFileInfo(PreferenceStore::standard().filePath()).absolutePath()};
         TestEnvironment::relaunch();
         const QHash<QString, QByteArray> before = checksums(dirs);
         const QByteArray damagedSum = before.value(damaged);
@@ -293,14 +314,17 @@ private slots:
             UserNotificationCenter::shutdown();
             TestEnvironment::relaunch();
         }
-        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(),
+                 qPrintable(QuickTestSupport::warnings().join(u'\n')));
 
         // Nothing was deleted, the damaged file is unchanged or kept beside, and a store that
         // could not be opened is exactly as it was.
         const QHash<QString, QByteArray> after = checksums(dirs);
         for (auto file = before.cbegin(); file != before.cend(); ++file)
-            QVERIFY2(after.contains(file.key()), qPrintable(file.key() + QStringLiteral(" was deleted")));
-        if (!damagedSum.isEmpty() && after.value(damaged) != damagedSum && kind != Damage::emptyStore) {
+            QVERIFY2(after.contains(file.key()),
+                     qPrintable(file.key() + QStringLiteral(" was deleted")));
+        if (!damagedSum.isEmpty() && after.value(damaged) != damagedSum &&
+            kind != Damage::emptyStore) {
             QVERIFY2(!storeDamaged, "a store that could not be opened was written");
             QVERIFY2(copyKeptBeside(damaged, damagedSum), "rewritten without keeping a copy");
         }

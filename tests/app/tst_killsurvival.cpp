@@ -40,7 +40,8 @@ void report(const QByteArray& line)
     const QByteArray whole = line + '\n';
     qint64 written = 0;
     while (written < whole.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, whole.constData() + written, size_t(whole.size() - written));
+        const ssize_t n =
+            ::write(STDOUT_FILENO, whole.constData() + written, size_t(whole.size() - written));
         if (n <= 0)
             return;
         written += n;
@@ -61,7 +62,8 @@ bool addNotification(int number)
     request.title = QStringLiteral("Goal %1").arg(number);
     request.fireDate = QDateTime::currentDateTimeUtc().addDays(30);
     std::optional<bool> saved;
-    UserNotificationCenter::current().add(request, [&](std::optional<Error> error) { saved = !error; });
+    UserNotificationCenter::current().add(request,
+                                          [&](std::optional<Error> error) { saved = !error; });
     UserNotificationCenter::current().sync();
     QElapsedTimer waited;
     waited.start();
@@ -91,8 +93,8 @@ int runChild(int argc, char** argv)
     QList<DiaryEntry*> entries = DiaryEntry::fetchDiaryEntries(habit);
     for (;;) {
         ++number;
-        DiaryEntry* entry = StoreFixture::diaryEntry(context, habit, QDateTime::currentDateTimeUtc(),
-                                                     number % 4 == 0);
+        DiaryEntry* entry = StoreFixture::diaryEntry(
+            context, habit, QDateTime::currentDateTimeUtc(), number % 4 == 0);
         entry->setNote(QStringLiteral("Entry %1 ").arg(number).repeated(1 + number % 7));
         const QByteArray added = entry->id().toByteArray(QUuid::WithoutBraces);
         if (saveMain())
@@ -107,6 +109,9 @@ int runChild(int argc, char** argv)
         if (number % 3 == 0 && entries.size() > 10) {
             DiaryEntry* oldest = entries.constLast();
             const QByteArray removed = oldest->id().toByteArray(QUuid::WithoutBraces);
+            // Said before the save: a kill between its commit and its report leaves the entry
+            // gone without a report, which is no loss.
+            report("removing " + removed);
             context.deleteObject(oldest);
             if (saveMain())
                 report("removed " + removed);
@@ -126,6 +131,7 @@ int runChild(int argc, char** argv)
 // What the child reported, all runs together.
 struct Reports {
     QSet<QString> diary;
+    QSet<QString> removing;
     QSet<QString> removed;
     int habit = 0;
     int standard = 0;
@@ -146,6 +152,9 @@ struct Reports {
             const QString value = QString::fromLatin1(parts[1]);
             if (parts[0] == "diary") {
                 diary.insert(value);
+            } else if (parts[0] == "removing") {
+                removing.insert(value);
+                --saves;
             } else if (parts[0] == "removed") {
                 removed.insert(value);
                 diary.remove(value);
@@ -176,7 +185,7 @@ int iniNumber(const QString& path, const QString& key)
 class TestKillSurvival : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void killedAtRandomMomentsLosesNothing()
     {
         const int kills = qEnvironmentVariableIntValue("BREVANT_KILLS") > 0
@@ -215,9 +224,14 @@ private slots:
                     const QStringList idList = probe.column("SELECT id FROM DiaryEntry");
                     const QSet<QString> ids(idList.cbegin(), idList.cend());
                     for (const QString& id : std::as_const(reports.diary))
-                        QVERIFY2(ids.contains(id), qPrintable(QStringLiteral("kill %1 lost diary entry %2").arg(kill).arg(id)));
+                        QVERIFY2(
+                            ids.contains(id) || reports.removing.contains(id),
+                            qPrintable(
+                                QStringLiteral("kill %1 lost diary entry %2").arg(kill).arg(id)));
                     for (const QString& id : std::as_const(reports.removed))
-                        QVERIFY2(!ids.contains(id), qPrintable(QStringLiteral("kill %1 brought back %2").arg(kill).arg(id)));
+                        QVERIFY2(!ids.contains(id),
+                                 qPrintable(
+                                     QStringLiteral("kill %1 brought back %2").arg(kill).arg(id)));
                     const QStringList names = probe.column("SELECT name FROM Habit");
                     QCOMPARE(names.size(), 1);
                     QVERIFY(names.constFirst().section(u' ', 1).toInt() >= reports.habit);
@@ -225,7 +239,8 @@ private slots:
             }
             // Both preference files parse and hold at least what was reported.
             QVERIFY(iniNumber(standardIni, QStringLiteral("appOpenCount")) >= reports.standard);
-            QVERIFY(iniNumber(suiteIni, QStringLiteral("chartPeriodsMaxRecordsCount")) >= reports.suite);
+            QVERIFY(iniNumber(suiteIni, QStringLiteral("chartPeriodsMaxRecordsCount")) >=
+                    reports.suite);
             // notifications.json parses whole and holds the last reported request.
             if (reports.notification > 0) {
                 QFile file(NotificationStateFile::path());
@@ -234,7 +249,8 @@ private slots:
                 const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
                 QCOMPARE(error.error, QJsonParseError::NoError);
                 QStringList pending;
-                for (const QJsonValue& request : json.object().value(QStringLiteral("pending")).toArray())
+                for (const QJsonValue& request :
+                     json.object().value(QStringLiteral("pending")).toArray())
                     pending << request.toObject().value(QStringLiteral("identifier")).toString();
                 QVERIFY(pending.contains(QStringLiteral("kill-%1").arg(reports.notification)));
             }
@@ -250,7 +266,8 @@ private slots:
                 QCOMPARE(DiaryEntry::fetchDiaryEntries(habits.constFirst()).size(),
                          StoreProbe(store).column("SELECT id FROM DiaryEntry").size());
             }
-            QCOMPARE(Preferences::appOpenCount(), iniNumber(standardIni, QStringLiteral("appOpenCount")));
+            QCOMPARE(Preferences::appOpenCount(),
+                     iniNumber(standardIni, QStringLiteral("appOpenCount")));
             TestEnvironment::relaunch();
         }
         QVERIFY2(reports.saves > kills, "the child hardly saved anything");

@@ -81,12 +81,13 @@ class TestIoFaults : public QObject {
         Habit* h = Habit::getHabit(id);
         h->setName(QStringLiteral("Renamed ") + tag);
         h->setDailySpentMoney(h->dailySpentMoney() + 1);
-        diaryEntry(CoreDataStack::shared().context(), h, QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC))
+        diaryEntry(CoreDataStack::shared().context(), h,
+                   QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC))
             ->setNote(tag);
         CoreDataStack::shared().context().deleteObject(h->diaryEntries().front());
     }
 
-private slots:
+  private slots:
     void initTestCase() { FaultyVfs::install(); }
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup()
@@ -120,7 +121,8 @@ private slots:
             FaultyVfs::arm(operation, nth, persistent);
             std::optional<bool> saved;
             stack().saveContext([&](bool ok) { saved = ok; });
-            const QString context = QStringLiteral("fault at %1 %2").arg(FaultyVfs::name(operation)).arg(nth);
+            const QString context =
+                QStringLiteral("fault at %1 %2").arg(FaultyVfs::name(operation)).arg(nth);
             // What the save reported is what the context holds ...
             QVERIFY2(saved.has_value(), qPrintable(context));
             if (*saved) {
@@ -223,8 +225,10 @@ private slots:
             if (injected == 0)
                 break;
             ++injectedHere;
-            const QString context = QStringLiteral("fault at %1 %2").arg(FaultyVfs::name(operation)).arg(nth);
-            const bool moved = !failed && stack().persistentContainer().storePath() == env->storePath();
+            const QString context =
+                QStringLiteral("fault at %1 %2").arg(FaultyVfs::name(operation)).arg(nth);
+            const bool moved =
+                !failed && stack().persistentContainer().storePath() == env->storePath();
             if (!moved) {
                 // The old store is the only copy, whole, and said so.
                 QVERIFY2(QFileInfo::exists(env->legacyStorePath()), qPrintable(context));

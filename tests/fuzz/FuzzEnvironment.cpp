@@ -52,7 +52,8 @@ bool FuzzEnvironment::writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 QByteArray FuzzEnvironment::readFile(const QString& path)
@@ -65,7 +66,8 @@ void FuzzEnvironment::removeWithCompanions(const QString& path)
 {
     const QFileInfo info(path);
     QDir dir = info.dir();
-    for (const QString& name : dir.entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+    for (const QString& name :
+         dir.entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
         dir.remove(name);
 }
 

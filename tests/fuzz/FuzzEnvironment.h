@@ -9,7 +9,7 @@
 // What every fuzz target shares: a private, throw-away data and config home, the app's name
 // and an application object, set up once per process.
 class FuzzEnvironment {
-public:
+  public:
     static void prepare();
     // A fresh file name in the throw-away directory, never used before in this process.
     static QString freshPath(const QString& suffix);

@@ -19,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QUuid id = HabitLink::habitId(url);
         if (id.isNull())
             continue;
-        if (url.scheme().compare(QLatin1String("brevant"), Qt::CaseInsensitive) != 0 || url.hasQuery() ||
-            url.hasFragment())
+        if (url.scheme().compare(QLatin1String("brevant"), Qt::CaseInsensitive) != 0 ||
+            url.hasQuery() || url.hasFragment())
             std::abort();
-        const QUrl canonical(QStringLiteral("brevant://habit/") + id.toString(QUuid::WithoutBraces));
+        const QUrl canonical(QStringLiteral("brevant://habit/") +
+                             id.toString(QUuid::WithoutBraces));
         if (HabitLink::habitId(canonical) != id)
             std::abort();
-        if (!url.path(QUrl::FullyDecoded).contains(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive))
+        if (!url.path(QUrl::FullyDecoded)
+                 .contains(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive))
             std::abort();
     }
     return 0;

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (amount) {
         if (!std::isfinite(*amount) || *amount < 0 || *amount >= 1e9)
             std::abort();
-        const std::optional<double> again = MoneyManager::doubleFromString(MoneyManager::decimalString(*amount));
+        const std::optional<double> again =
+            MoneyManager::doubleFromString(MoneyManager::decimalString(*amount));
         if (!again || std::abs(*again - *amount) > 0.005 + 1e-9)
             std::abort();
         MoneyManager::currencyString(*amount);
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QString plain = text;
         plain.replace(QLatin1Char(','), QLatin1Char('.'));
         const double expected = plain.toDouble();
-        if (expected < 1e9 && (!amount || std::abs(*amount - expected) > 1e-9 * std::max(1.0, expected)))
+        if (expected < 1e9 &&
+            (!amount || std::abs(*amount - expected) > 1e-9 * std::max(1.0, expected)))
             std::abort();
     }
     return 0;

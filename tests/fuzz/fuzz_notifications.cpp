@@ -25,24 +25,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NotificationRequest added;
     added.identifier = QStringLiteral("fuzz-added");
     added.fireDate = QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
-    const NotificationStateFile::Update update = NotificationStateFile::update([&](NotificationState& state) {
-        state.add(added);
-        return true;
-    });
+    const NotificationStateFile::Update update =
+        NotificationStateFile::update([&](NotificationState& state) {
+            state.add(added);
+            return true;
+        });
     if (!update.saved || !update.written)
         std::abort();
 
     const NotificationState after = NotificationStateFile::read();
-    if (after.damaged || !after.contains(added.identifier) || after.authorization != read.authorization)
+    if (after.damaged || !after.contains(added.identifier) ||
+        after.authorization != read.authorization)
         std::abort();
     for (const NotificationRequest& request : read.pending)
         if (!after.contains(request.identifier))
             std::abort();
     const QFileInfo info(path);
-    const QStringList copies = info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    const QStringList copies =
+        info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
     if (read.damaged != !copies.isEmpty())
         std::abort();
-    if (read.damaged && FuzzEnvironment::readFile(info.dir().filePath(copies.constFirst())) != original)
+    if (read.damaged &&
+        FuzzEnvironment::readFile(info.dir().filePath(copies.constFirst())) != original)
         std::abort();
     FuzzEnvironment::removeWithCompanions(path);
     return 0;

@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Rewritten without a copy: every value it held is still there, the same.
             QSettings after(path, QSettings::IniFormat);
             for (auto value = before.cbegin(); value != before.cend(); ++value)
-                if (value.key() != QLatin1String("fuzzWritten") && serialized(after.value(value.key())) != value.value())
+                if (value.key() != QLatin1String("fuzzWritten") &&
+                    serialized(after.value(value.key())) != value.value())
                     std::abort();
-        } else if (FuzzEnvironment::readFile(QFileInfo(path).dir().filePath(copies.constFirst())) != original) {
+        } else if (FuzzEnvironment::readFile(QFileInfo(path).dir().filePath(copies.constFirst())) !=
+                   original) {
             std::abort();
         }
     }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         PersistentContainer container(QStringLiteral("Fuzz"));
         container.storeDescriptions() = {PersistentContainer::StoreDescription{path}};
-        container.loadPersistentStores([](const PersistentContainer::StoreDescription&, const std::optional<Error>&) {});
+        container.loadPersistentStores(
+            [](const PersistentContainer::StoreDescription&, const std::optional<Error>&) {});
         if (!container.isLoaded()) {
             if (FuzzEnvironment::readFile(path) != original)
                 std::abort();

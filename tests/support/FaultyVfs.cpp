@@ -273,10 +273,14 @@ int FaultyVfs::injected()
 QString FaultyVfs::name(Operation operation)
 {
     switch (operation) {
-    case Operation::read: return QStringLiteral("read");
-    case Operation::write: return QStringLiteral("write");
-    case Operation::sync: return QStringLiteral("sync");
-    case Operation::lock: return QStringLiteral("lock");
+    case Operation::read:
+        return QStringLiteral("read");
+    case Operation::write:
+        return QStringLiteral("write");
+    case Operation::sync:
+        return QStringLiteral("sync");
+    case Operation::lock:
+        return QStringLiteral("lock");
     }
     return {};
 }

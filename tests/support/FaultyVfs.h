@@ -6,7 +6,7 @@
 // fail with an I/O error, once or from then on, so tests can see what the store does with a
 // failing disk. Installed as the default VFS, it sits under every connection of the process.
 class FaultyVfs {
-public:
+  public:
     enum class Operation { read, write, sync, lock };
 
     // Registers the VFS as the process default (once); later connections go through it.

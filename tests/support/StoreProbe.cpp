@@ -8,8 +8,8 @@
 StoreProbe::StoreProbe(const QString& path)
 {
     // The plain unix VFS, so a fault a test arms never reaches its own checks.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY,
-                        "unix") != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, "unix") !=
+        SQLITE_OK) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
@@ -36,7 +36,8 @@ QStringList StoreProbe::column(const char* sql)
         return values;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        values << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? values : QStringList();
 }
@@ -44,8 +45,8 @@ QStringList StoreProbe::column(const char* sql)
 QString StoreProbe::dump()
 {
     QStringList rows;
-    for (const char* table : {"Habit", "Goal", "Reward", "Investment", "Reason", "Affirmation",
-                              "DiaryEntry"}) {
+    for (const char* table :
+         {"Habit", "Goal", "Reward", "Investment", "Reason", "Affirmation", "DiaryEntry"}) {
         const QByteArray sql = QByteArray("SELECT '") + table + "|' || quote(id)";
         // Every column, quoted, so NULL and text never look alike.
         sqlite3_stmt* info = nullptr;

@@ -8,7 +8,7 @@ struct sqlite3;
 // Looks into a store file from outside the app, read-only and past any test VFS, to check
 // what a run left on disk.
 class StoreProbe {
-public:
+  public:
     explicit StoreProbe(const QString& path);
     ~StoreProbe();
     StoreProbe(const StoreProbe&) = delete;
@@ -24,6 +24,6 @@ public:
 
     static QByteArray fileHash(const QString& path);
 
-private:
+  private:
     sqlite3* m_db = nullptr;
 };
