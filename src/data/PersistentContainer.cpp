@@ -116,13 +116,14 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
     auto db = SqliteDatabase::open(path, SqliteDatabase::OpenMode::ExistingOnly, error);
     if (!db)
         return nullptr;
+    // Known from the open alone: refused before a read could leave journal files beside it.
+    if (db->isReadOnly()) {
+        *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
+        return nullptr;
+    }
     // Reads first: a file that is not a store fails here, before anything is written to it.
     if (singleText(*db, "SELECT count(*) FROM sqlite_master").isNull()) {
         *error = db->lastError();
-        return nullptr;
-    }
-    if (db->isReadOnly()) {
-        *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
         return nullptr;
     }
     // A store from a newer app or a foreign database is refused before the journal mode

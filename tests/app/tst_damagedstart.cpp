@@ -149,6 +149,7 @@ class TestDamagedStart : public QObject {
         for (int day = 0; day < 300; ++day)
             diaryEntry(context, h, QDateTime(QDate(2025, 1, 1).addDays(day), QTime(9, 0), Qt::UTC))
                 ->setNote(QStringLiteral("A long enough note for several pages, day %1").arg(day));
+        const QUuid id = h->id();
         CoreDataStack::shared().saveContext();
         Preferences::setAppOpenCount(4);
         Preferences::setSummaryTitle(QStringLiteral("Mine"));
@@ -158,7 +159,7 @@ class TestDamagedStart : public QObject {
         UserNotificationCenter::current().add(request);
         UserNotificationCenter::current().sync();
         TestEnvironment::relaunch();
-        return h->id();
+        return id;
     }
 
     static int pageSize(const QString& store)
