@@ -19,6 +19,8 @@ packages=(
   libsqlite3-dev libicu-dev libpam0g-dev
   # tests, benchmarks and screenshots
   libbenchmark-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  # the fuzz targets: clang with libFuzzer and its sanitizers
+  clang libclang-rt-dev
   # the notification tests' private session bus
   dbus-daemon
   # a window without a display: virtual X server shared over VNC on loopback

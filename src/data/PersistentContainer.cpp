@@ -15,6 +15,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 Error failure(int code, const QString& message, const QString& path)
 {
@@ -64,6 +67,15 @@ bool verifyCopy(SqliteDatabase& original, SqliteDatabase& copy, Error* error)
     return true;
 }
 
+void syncDirectory(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 void removeWithCompanions(const QString& path)
 {
     QFile::remove(path);
@@ -104,13 +116,14 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
     auto db = SqliteDatabase::open(path, SqliteDatabase::OpenMode::ExistingOnly, error);
     if (!db)
         return nullptr;
+    // Known from the open alone: refused before a read could leave journal files beside it.
+    if (db->isReadOnly()) {
+        *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
+        return nullptr;
+    }
     // Reads first: a file that is not a store fails here, before anything is written to it.
     if (singleText(*db, "SELECT count(*) FROM sqlite_master").isNull()) {
         *error = db->lastError();
-        return nullptr;
-    }
-    if (db->isReadOnly()) {
-        *error = failure(SQLITE_READONLY, QStringLiteral("The store file is read-only"), path);
         return nullptr;
     }
     // A store from a newer app or a foreign database is refused before the journal mode
@@ -197,6 +210,8 @@ bool PersistentContainer::migrateStore(const QString& from, const QString& to, E
         removeWithCompanions(temporary);
         return false;
     }
+    // The new name must be on the disk before the old store may be deleted.
+    syncDirectory(QFileInfo(to).absolutePath());
     auto moved = openStore(to, error);
     if (!moved) {
         // The original is still whole at its old place, so the copy can go.

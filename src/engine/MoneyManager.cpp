@@ -114,8 +114,9 @@ std::optional<double> MoneyManager::doubleFromString(const QString& text)
 
 const QRegularExpression& MoneyManager::moneyInputRule()
 {
+    // "\z", not "$": "$" also matches before a final line break, which the input rule refuses.
     static const QRegularExpression rule(
-        QStringLiteral("^[0-9]+(?:\\.[0-9]{2})?$|^[0-9]+(?:\\,[0-9]{2})?$"));
+        QStringLiteral("^[0-9]+(?:\\.[0-9]{2})?\\z|^[0-9]+(?:\\,[0-9]{2})?\\z"));
     return rule;
 }
 

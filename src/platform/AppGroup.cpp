@@ -56,7 +56,14 @@ bool AppGroup::ensurePrivateDirectory(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    return QFileInfo(path).isDir() && ::chmod(native.constData(), 0700) == 0;
+    struct stat info = {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    // Only taken away from others: a directory the user made read-only stays so, and one
+    // on a read-only disk that is private already needs no change.
+    if ((info.st_mode & 077) == 0)
+        return true;
+    return ::chmod(native.constData(), info.st_mode & 0700) == 0;
 }
 
 bool AppGroup::isPrivateDirectory(const QString& path)

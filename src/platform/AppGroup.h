@@ -16,7 +16,8 @@ public:
     // Creates (or tightens) a file that only the owner may read and write.
     static bool ensurePrivateFile(const QString& path);
     // Creates (or tightens) a directory that only the owner may enter; its parents are made
-    // as usual. False when it cannot be made private.
+    // as usual. The owner's own permissions are left as they are. False when it cannot be
+    // made private.
     static bool ensurePrivateDirectory(const QString& path);
     // True for a real directory (not a link) owned by this user that nobody else may write to.
     static bool isPrivateDirectory(const QString& path);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 bool DamagedFile::hasContent(const QString& path)
 {
     const QFileInfo info(path);
@@ -28,8 +30,10 @@ QString DamagedFile::keepCopy(const QString& path, const QString& reason)
     for (int n = 2; QFileInfo::exists(copyPath); ++n)
         copyPath = stem + QLatin1Char('-') + QString::number(n);
     QFile copy(copyPath);
+    // On the disk before the caller replaces the original, even if the power goes next.
     const bool written = AppGroup::ensurePrivateFile(copyPath) && copy.open(QIODevice::WriteOnly) &&
-                         copy.write(bytes) == bytes.size() && copy.flush();
+                         copy.write(bytes) == bytes.size() && copy.flush() &&
+                         ::fsync(copy.handle()) == 0;
     copy.close();
     if (!written) {
         QFile::remove(copyPath);

@@ -44,7 +44,10 @@ PreferenceStore::PreferenceStore(const QString& filePath)
     // Created private before QSettings writes it; its atomic rewrites keep the permissions.
     AppGroup::ensurePrivateFile(filePath);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    // Sections are parsed on first use; all of them now, so a damaged one is known up front.
+    m_settings->allKeys();
     m_usable = m_settings->status() == QSettings::NoError;
+    m_damagedAtOpen = !m_usable;
 }
 
 bool PreferenceStore::boolValue(const QString& key) const
@@ -135,10 +138,15 @@ QByteArray PreferenceStore::rewrittenBytes() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void PreferenceStore::sync()
+bool PreferenceStore::sync()
 {
-    if (m_writable)
-        m_settings->sync();
+    if (!m_writable)
+        return false;
+    m_settings->sync();
+    // QSettings keeps the first error it met for good: a file found damaged at the start
+    // (and kept aside since) says nothing about this write.
+    const QSettings::Status status = m_settings->status();
+    return status == QSettings::NoError || (status == QSettings::FormatError && m_damagedAtOpen);
 }
 
 QString PreferenceStore::filePath() const

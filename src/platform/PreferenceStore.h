@@ -27,7 +27,8 @@ public:
 
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
-    void sync();
+    // Writes pending changes; false when they could not be written (they stay in memory).
+    bool sync();
 
     QString filePath() const;
     // False when the file could not be read or parsed: it then reads as defaults, and only a
@@ -44,6 +45,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     bool m_usable = true;
+    bool m_damagedAtOpen = false;
     bool m_checkedBeforeWrite = false;
     bool m_writable = true;
 };

@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         for (const char* text : {"12", "12.50", "12,50", "0", "007,00"})
             QTest::newRow(text) << QString::fromLatin1(text) << true;
-        for (const char* text : {"12.5", "12.505", "-3", "", "12a", "a12", "1,234.50", " 12"})
+        for (const char* text : {"12.5", "12.505", "-3", "", "12a", "a12", "1,234.50", " 12", "12.50\n"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << false;
     }
 

@@ -110,6 +110,11 @@ private slots:
         const QByteArray unreadable = QByteArray("[General\nisOnboardingShown=\"\\x") + QByteArray(64, '\0');
         QTest::newRow("standard: random bytes") << Target::standard << random;
         QTest::newRow("standard: broken stored dates") << Target::standard << badVariant;
+        // Sections are parsed on first use: a bad line inside one must count as damage too.
+        QTest::newRow("standard: bad line inside a section")
+            << Target::standard
+            << QByteArray("[General]\nappOpenCount=4\nfirstLaun0\\0\\x10\\0%\\x8c@\\x1)\n"
+                          "summaryTitle=\"Mein \\xdc\\x62\\x65rblick = \xdc\"alles\\\"\"\n");
         QTest::newRow("suite: random bytes") << Target::suite << random;
         QTest::newRow("suite: unreadable") << Target::suite << unreadable;
         QTest::newRow("suite: broken stored dates") << Target::suite << badVariant;
@@ -135,8 +140,9 @@ private slots:
         CrashReporter::clearRecent();
 
         writeThroughApp(target);
-        PreferenceStore::standard().sync();
-        PreferenceStore::suite().sync();
+        // The write held, and says so.
+        QVERIFY(PreferenceStore::standard().sync());
+        QVERIFY(PreferenceStore::suite().sync());
 
         const QStringList copies = copiesBeside(path);
         QCOMPARE(copies.size(), 1);
