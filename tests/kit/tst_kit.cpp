@@ -79,9 +79,10 @@ private slots:
             QStringLiteral("Cost"), QString(), QStringLiteral("Cancel"), QStringLiteral("Save"),
             TextValidationRule::money(),
             [](TextInputDialog& d) { AlertDialog::configureMoneyField(d, 12.5); }, {});
-        QCOMPARE(prefilled.text(), QStringLiteral("12.5"));
+        // Shown as a money text the rule accepts, so the user's own amount can be confirmed.
+        QCOMPARE(prefilled.text(), QStringLiteral("12.50"));
         QVERIFY(prefilled.hasDecimalKeypad());
-        QVERIFY(!prefilled.isOkEnabled()); // one decimal is not a money text
+        QVERIFY(prefilled.isOkEnabled());
         std::optional<TextInputResult> result;
         TextInputDialog empty(
             QStringLiteral("Cost"), QString(), QStringLiteral("Cancel"), QStringLiteral("Save"),

@@ -277,7 +277,7 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"wizard-step3-predefined", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::alcohol, 3); }, true},
         {"wizard-step3-date-sheet", [=](WindowShell& shell) {
              static_cast<HabitCreationStep3VC*>(wizard(shell, dataRoot, Predefined::alcohol, 3))->onTimestampButtonPressed();
-         }, true},
+         }},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});

@@ -17,7 +17,8 @@ Popup {
     modal: true
     Overlay.modal: DimLayer {}
     closePolicy: sheet ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
-    width: sheet ? parent.width - 16 : Math.min(parent.width - 64, 300)
+    // A sheet keeps a phone-like width on wide windows.
+    width: sheet ? Math.min(parent.width - 16, AppMetrics.maxContentWidth) : Math.min(parent.width - 64, 300)
     x: Math.round((parent.width - width) / 2)
     y: sheet ? parent.height - height - 8 : Math.round((parent.height - height) / 2)
     padding: 0
