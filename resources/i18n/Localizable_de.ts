@@ -307,5 +307,21 @@
         <source>Add habit</source>
         <translation>Gewohnheit hinzufügen</translation>
     </message>
+    <message id="accessibility.habit.card.abstinence">
+        <source>%1, without it for %2, current goal %3, %4</source>
+        <translation>%1, schon %2 ohne, aktuelles Ziel %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.card.remaining">
+        <source>%1, %2 left to the current goal %3, %4</source>
+        <translation>%1, noch %2 bis zum aktuellen Ziel %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.menu">
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+    <message id="accessibility.more">
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
 </context>
 </TS>

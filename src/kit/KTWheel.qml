@@ -12,6 +12,24 @@ Tumbler {
     signal chosen(int row)
 
     property bool ready: false
+    // What the wheel sets ("Hours"); a screen reader hears the row shown and turns the wheel
+    // a row at a time with the increase and decrease actions.
+    property string accessibleName
+
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: accessibleName
+    Accessible.description: currentIndex >= 0 && currentIndex < titles.length ? String(titles[currentIndex]) : ""
+    Accessible.onIncreaseAction: turnBy(1)
+    Accessible.onDecreaseAction: turnBy(-1)
+
+    function turnBy(rows) {
+        const row = Math.max(0, Math.min(count - 1, currentIndex + rows))
+        if (row === currentIndex)
+            return
+        positionViewAtIndex(row, Tumbler.Center)
+        currentIndex = row
+        chosen(row)
+    }
 
     implicitHeight: 210
     visibleItemCount: 7

@@ -12,6 +12,9 @@ Popup {
     required property QtObject controller
     readonly property bool sheet: controller.actionSheet
     readonly property color tint: controller.tintColor.a > 0 ? controller.tintColor : Material.accent
+    // Action titles in their readable shades.
+    readonly property color tintText: (NamedColors.dark, NamedColors.textColor(tint))
+    readonly property color destructiveText: (NamedColors.dark, NamedColors.color("destructiveColor"))
 
     parent: Overlay.overlay
     modal: true
@@ -32,10 +35,12 @@ Popup {
 
     background: Item {}
 
+    // Announced by its title (or message) as a dialog; Tab stays inside while it is open.
     contentItem: ColumnLayout {
         spacing: 8
         Accessible.role: Accessible.Dialog
-        Accessible.name: popup.controller.title
+        Accessible.name: popup.controller.title !== "" ? popup.controller.title : popup.controller.message
+        Accessible.description: popup.controller.title !== "" ? popup.controller.message : ""
 
         Pane {
             Layout.fillWidth: true
@@ -102,7 +107,11 @@ Popup {
                             objectName: "alertAction" + index
                             Layout.fillWidth: true
                             enabled: modelData.enabled
+                            // Tab walks the actions; Return or Space chooses the focused one.
+                            focusPolicy: Qt.StrongFocus
                             onClicked: popup.controller.trigger(index)
+                            Keys.onReturnPressed: popup.controller.trigger(index)
+                            Keys.onEnterPressed: popup.controller.trigger(index)
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
                             Accessible.onPressAction: popup.controller.trigger(index)
@@ -112,8 +121,7 @@ Popup {
                                 font.pixelSize: 17
                                 font.weight: index === popup.controller.preferredActionIndex
                                              ? Font.DemiBold : Font.Normal
-                                color: modelData.isDestructive ? "#E5484D"
-                                                                                   : popup.tint
+                                color: modelData.isDestructive ? popup.destructiveText : popup.tintText
                                 opacity: parent.enabled ? 1 : 0.4
                             }
                         }
@@ -138,7 +146,10 @@ Popup {
                 }
                 ItemDelegate {
                     width: parent.width
+                    focusPolicy: Qt.StrongFocus
                     onClicked: popup.controller.trigger(index)
+                    Keys.onReturnPressed: popup.controller.trigger(index)
+                    Keys.onEnterPressed: popup.controller.trigger(index)
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.onPressAction: popup.controller.trigger(index)
@@ -147,7 +158,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
-                        color: popup.tint
+                        color: popup.tintText
                     }
                 }
             }

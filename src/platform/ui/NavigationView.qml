@@ -14,6 +14,8 @@ Page {
         ? controller.viewControllers[controller.viewControllers.length - 1] : null
     readonly property color barTint: controller.barTintColor.a > 0 ? controller.barTintColor
                                                                    : Material.accent
+    // Titles in the tint take its readable shade.
+    readonly property color barTextTint: (NamedColors.dark, NamedColors.textColor(barTint))
 
     header: ToolBar {
         Material.background: page.Material.background
@@ -29,7 +31,7 @@ Page {
             text: "‹ " + page.controller.backTitleFor(page.topController)
             font.pixelSize: 17
             font.capitalization: Font.MixedCase
-            Material.foreground: page.barTint
+            Material.foreground: page.barTextTint
             onClicked: page.controller.popViewController()
             Accessible.name: page.controller.backTitleFor(page.topController)
             Accessible.onPressAction: page.controller.popViewController()
@@ -88,7 +90,7 @@ Page {
                 font.capitalization: Font.MixedCase
                 icon.source: modelData.icon !== "" ? "image://icons/" + modelData.icon : ""
                 icon.color: page.barTint
-                Material.foreground: page.barTint
+                Material.foreground: page.barTextTint
                 onClicked: modelData.trigger()
                 // Icon buttons speak and show their title.
                 Accessible.name: modelData.title

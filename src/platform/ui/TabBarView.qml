@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Brevant.Shell
 
 // Tabs: the selected screen above a bar of titles and icons in the tab bar's tints.
 Page {
@@ -37,6 +38,9 @@ Page {
                     : (page.controller.unselectedTintColor.a > 0 ? page.controller.unselectedTintColor
                                                                 : Material.hintTextColor)
                 text: modelData.tabTitle
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.tabTitle
+                Accessible.onPressAction: page.controller.selectedIndex = index
                 contentItem: Column {
                     spacing: 3
                     Image {
@@ -52,7 +56,7 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: modelData.tabTitle
-                        color: tint
+                        color: (NamedColors.dark, NamedColors.textColor(tint))
                         font.pixelSize: 11
                     }
                 }
