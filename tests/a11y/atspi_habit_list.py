@@ -16,16 +16,20 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The introspection data marks the classic interface calls deprecated; they are what 2.46 has.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 DEADLINE_START = 20.0  # seconds for the app to show its list on the bus
 DEADLINE_STEP = 6.0  # seconds for the effect of one action
 TOOLBAR = ["Settings", "Edit", "Add habit"]
-MENU = ["New diary entry", "Share", "Settings"]
+MENU = ["New diary entry", "Share progress", "Habit settings"]
 
 
 class Failure(Exception):
@@ -72,7 +76,7 @@ def app_on_bus(pid):
                 # Always ask the app, never a cache that may lag behind.
                 app.set_cache_mask(Atspi.Cache.NONE)
                 return app
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             continue
     return None
 
@@ -84,12 +88,12 @@ def walk(node, depth=0):
     yield node
     try:
         count = node.get_child_count()
-    except gi.repository.GLib.Error:
+    except GLib.Error:
         return
     for i in range(count):
         try:
             child = node.get_child_at_index(i)
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             continue
         yield from walk(child, depth + 1)
 
@@ -97,21 +101,21 @@ def walk(node, depth=0):
 def role(node):
     try:
         return node.get_role()
-    except gi.repository.GLib.Error:
+    except GLib.Error:
         return None
 
 
 def name(node):
     try:
         return node.get_name() or ""
-    except gi.repository.GLib.Error:
+    except GLib.Error:
         return ""
 
 
 def showing(node):
     try:
         return node.get_state_set().contains(Atspi.StateType.SHOWING)
-    except gi.repository.GLib.Error:
+    except GLib.Error:
         return False
 
 
@@ -127,14 +131,30 @@ def find(app, wanted_role, wanted_name=None, prefix=None):
     return None
 
 
+def action_names(node):
+    try:
+        if "Action" not in node.get_interfaces():
+            return []
+        return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+    except GLib.Error:
+        return []
+
+
+def text_of(node):
+    """The text through the text interface, or None where the label has none."""
+    try:
+        if "Text" not in node.get_interfaces():
+            return None
+        return Atspi.Text.get_text(node, 0, -1)
+    except GLib.Error:
+        return None
+
+
 def press(node):
-    action = node.get_action_iface()
-    if action is None:
-        raise Failure("%r has no actions" % name(node))
-    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    names = action_names(node)
     if "Press" not in names:
         raise Failure("%r has no press action, only %s" % (name(node), names))
-    if not action.do_action(names.index("Press")):
+    if not Atspi.Action.do_action(node, names.index("Press")):
         raise Failure("pressing %r was refused" % name(node))
 
 
@@ -152,9 +172,7 @@ def drive(app):
     for title in TOOLBAR:
         node = find(app, button, title)
         check(node is not None, "toolbar button %r is there" % title)
-        names = [node.get_action_iface().get_action_name(i)
-                 for i in range(node.get_action_iface().get_n_actions())]
-        check("Press" in names, "toolbar button %r can be pressed" % title)
+        check("Press" in action_names(node), "toolbar button %r can be pressed" % title)
 
     # The card: one button named after the habit, its counter, goal and progress.
     card = wait_for("the habit card", lambda: find(app, button, prefix="Smoking, "), DEADLINE_STEP)
@@ -167,21 +185,21 @@ def drive(app):
     labels = [n for n in walk(app) if role(n) in (Atspi.Role.STATIC, Atspi.Role.LABEL) and showing(n)]
     quote = next((n for n in labels if " – " in name(n)), None)
     check(quote is not None, "the quote card reads its quote and author")
-    texts = 0
+    # Qt's Quick labels carry their text as their name; newer Qt adds the text interface.
     for node in labels:
-        text_iface = node.get_text_iface()
-        if text_iface is not None and Atspi.Text.get_text(text_iface, 0, -1):
-            texts += 1
-    print("info %d of %d labels expose the text interface" % (texts, len(labels)))
+        check(name(node) != "" or text_of(node), "label %r reads its text" % name(node))
+    texts = sum(1 for node in labels if text_of(node))
+    print("info %d of %d labels also expose the text interface" % (texts, len(labels)))
 
     # The card's menu through the "More" button inside it.
     more = find(app, button, "Actions for Smoking")
     check(more is not None, "the card has a named menu button")
     press(more)
-    item = wait_for("the menu", lambda: find(app, Atspi.Role.MENU_ITEM, MENU[0]), DEADLINE_STEP)
-    for title in MENU[1:]:
-        check(find(app, Atspi.Role.MENU_ITEM, title) is not None, "menu action %r is there" % title)
-    press(item)
+    for title in MENU:
+        wait_for("menu action %r" % title, lambda: find(app, Atspi.Role.MENU_ITEM, title),
+                 DEADLINE_STEP)
+        check(True, "menu action %r is there" % title)
+    press(find(app, Atspi.Role.MENU_ITEM, MENU[0]))
     wait_for("the menu to close", lambda: find(app, Atspi.Role.MENU_ITEM, MENU[0]) is None,
              DEADLINE_STEP)
     check(True, "a menu action is chosen through its press action and the menu closes")
@@ -211,7 +229,8 @@ def main():
         launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1")
-        wait_for("the accessibility bus", lambda: launcher.poll() is None and bus_ready(), 10)
+        wait_for("the accessibility bus launcher", lambda: launcher.poll() is None and launched(), 10)
+        wait_for("the accessibility bus", bus_ready, 10)
         app = start([sys.argv[1]], env, log)
         node = wait_for("the app on the accessibility bus",
                         lambda: app.poll() is None and app_on_bus(app.pid) or
@@ -231,11 +250,22 @@ def main():
             print("app said:\n" + errors, file=sys.stderr)
 
 
+def launched():
+    """Whether our launcher answers for the accessibility bus (asked before any client call,
+    so the session bus does not start a launcher of its own)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                              Gio.DBusCallFlags.NONE, 2000, None)
+    return reply.unpack()[0]
+
+
 def bus_ready():
     try:
         Atspi.get_desktop(0).get_child_count()
         return True
-    except gi.repository.GLib.Error:
+    except GLib.Error:
         return False
 
 
