@@ -53,6 +53,9 @@ Page {
             color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
+            // Screen readers jump between screens by their titles.
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
     }
 
