@@ -323,5 +323,29 @@
         <source>More actions</source>
         <translation>Weitere Aktionen</translation>
     </message>
+    <message id="accessibility.wheel.hours">
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="accessibility.wheel.minutes">
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="accessibility.wheel.day">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="accessibility.wheel.month">
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="accessibility.wheel.year">
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="accessibility.wheel.currency">
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,29 @@
         <source>More actions</source>
         <translation>More actions</translation>
     </message>
+    <message id="accessibility.wheel.hours">
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message id="accessibility.wheel.minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="accessibility.wheel.day">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="accessibility.wheel.month">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="accessibility.wheel.year">
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message id="accessibility.wheel.currency">
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@ Item {
             fontSize: 19
             titles: view.range(1, view.model.dayCount, false)
             selected: view.model.day - 1
+            accessibleName: qsTrId("accessibility.wheel.day")
             onChosen: (row) => view.model.setDay(row + 1)
         }
         KTWheel {
@@ -38,6 +39,7 @@ Item {
             titles: view.model.withTime ? view.model.monthNames.map(name => name.substring(0, 3))
                                         : view.model.monthNames
             selected: view.model.month - 1
+            accessibleName: qsTrId("accessibility.wheel.month")
             onChosen: (row) => view.model.setMonth(row + 1)
         }
         KTWheel {
@@ -46,6 +48,7 @@ Item {
             fontSize: 19
             titles: view.range(1, view.model.dayCount, false)
             selected: view.model.day - 1
+            accessibleName: qsTrId("accessibility.wheel.day")
             onChosen: (row) => view.model.setDay(row + 1)
         }
         KTWheel {
@@ -53,6 +56,7 @@ Item {
             fontSize: 19
             titles: view.range(view.model.firstYear, view.model.yearCount, false)
             selected: view.model.year - view.model.firstYear
+            accessibleName: qsTrId("accessibility.wheel.year")
             onChosen: (row) => view.model.setYear(view.model.firstYear + row)
         }
         KTWheel {
@@ -61,6 +65,7 @@ Item {
             fontSize: 19
             titles: view.range(0, 24, true)
             selected: view.model.hour
+            accessibleName: qsTrId("accessibility.wheel.hours")
             onChosen: (row) => view.model.setHour(row)
         }
         KTWheel {
@@ -69,6 +74,7 @@ Item {
             fontSize: 19
             titles: view.range(0, 60, true)
             selected: view.model.minute
+            accessibleName: qsTrId("accessibility.wheel.minutes")
             onChosen: (row) => view.model.setMinute(row)
         }
     }

@@ -13,14 +13,22 @@ Tumbler {
 
     property bool ready: false
     // What the wheel sets ("Hours"); a screen reader hears the row shown and turns the wheel
-    // a row at a time with the increase and decrease actions.
+    // a row at a time with the increase and decrease actions. The control keeps a role of its
+    // own, so the wheel speaks through the item below and its rows stay silent.
     property string accessibleName
 
-    Accessible.role: Accessible.SpinBox
-    Accessible.name: accessibleName
-    Accessible.description: currentIndex >= 0 && currentIndex < titles.length ? String(titles[currentIndex]) : ""
-    Accessible.onIncreaseAction: turnBy(1)
-    Accessible.onDecreaseAction: turnBy(-1)
+    Accessible.ignored: true
+
+    Item {
+        objectName: "wheelAccess"
+        anchors.fill: parent
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: wheel.accessibleName
+        Accessible.description: wheel.currentIndex >= 0 && wheel.currentIndex < wheel.titles.length
+                                ? String(wheel.titles[wheel.currentIndex]) : ""
+        Accessible.onIncreaseAction: wheel.turnBy(1)
+        Accessible.onDecreaseAction: wheel.turnBy(-1)
+    }
 
     function turnBy(rows) {
         const row = Math.max(0, Math.min(count - 1, currentIndex + rows))
@@ -56,6 +64,7 @@ Tumbler {
             required property var modelData
             required property int index
             text: modelData
+            Accessible.ignored: true
             font.pixelSize: wheel.fontSize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

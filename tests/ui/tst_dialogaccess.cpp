@@ -3,6 +3,7 @@
 #include "Localization.h"
 #include "QmlModules.h"
 #include "QuickTestSupport.h"
+#include "TimeIntervalPicker.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -31,6 +32,7 @@ class TestDialogAccess : public QObject {
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QObject> view;
     std::unique_ptr<AlertController> alert;
+    TimeIntervalPicker* picker = nullptr; // the alert's content, owned by it
     QStringList chosen;
 
     QQuickItem* popupContent() const { return view->property("contentItem").value<QQuickItem*>(); }
@@ -68,6 +70,10 @@ private slots:
                                                   AlertController::alertStyle);
         alert->addAction(QStringLiteral("Cancel"), AlertAction::cancel, [this] { chosen << "Cancel"; });
         alert->addAction(QStringLiteral("Remove"), AlertAction::destructive, [this] { chosen << "Remove"; });
+        picker = new TimeIntervalPicker(180);
+        picker->setMinutesValue(65);
+        alert->setContent(QStringLiteral("timeIntervalPicker"), picker,
+                          QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Kit/KTTimeIntervalPicker.qml")));
         // Inside the window from the start, as the shell shows it, so it finds its overlay.
         QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AlertView.qml")));
         view.reset(component.beginCreate(engine->rootContext()));
@@ -133,6 +139,31 @@ private slots:
         QCOMPARE(window->activeFocusItem()->objectName(), QStringLiteral("alertAction1"));
         QTest::keyClick(window.get(), Qt::Key_Return);
         QCOMPARE(chosen, QStringList{QStringLiteral("Remove")});
+    }
+
+    // A picker's wheels read as named spin boxes showing their row, turned a row at a time
+    // through the increase and decrease actions.
+    void wheelsTurnThroughTheirActions()
+    {
+        QList<QAccessibleInterface*> wheels;
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(popupContent())};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            if (node->role() == QAccessible::SpinBox)
+                wheels << node;
+            for (int i = 0; i < node->childCount(); ++i)
+                pending << node->child(i);
+        }
+        QCOMPARE(wheels.size(), 2);
+        QCOMPARE(wheels[0]->text(QAccessible::Name), QStringLiteral("Hours"));
+        QCOMPARE(wheels[1]->text(QAccessible::Name), QStringLiteral("Minutes"));
+        QCOMPARE(wheels[0]->text(QAccessible::Description), QStringLiteral("01"));
+        QCOMPARE(wheels[1]->text(QAccessible::Description), QStringLiteral("05"));
+        wheels[1]->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(picker->minutes(), 6);
+        QCOMPARE(wheels[1]->text(QAccessible::Description), QStringLiteral("06"));
+        wheels[0]->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(picker->hours(), 0);
     }
 
     void actionsWorkThroughThePressAction()
