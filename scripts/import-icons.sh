@@ -11,6 +11,7 @@
 #   habit-chewing-gum
 #   habit-nose-picking
 #   habit-biting-fingernails
+#   action-more
 #
 # Usage: scripts/import-icons.sh   (needs node/npm and access to the npm registry)
 set -euo pipefail
@@ -18,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 readonly MDI_PACKAGE="@mdi/svg@7.4.47"
 readonly DEST="resources/icons"
-readonly HAND_DRAWN=(habit-chewing-gum habit-nose-picking habit-biting-fingernails)
+readonly HAND_DRAWN=(habit-chewing-gum habit-nose-picking habit-biting-fingernails action-more)
 
 # asset-name                              mdi-name
 readonly MAPPING='

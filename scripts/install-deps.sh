@@ -23,6 +23,8 @@ packages=(
   clang libclang-rt-dev
   # the notification tests' private session bus
   dbus-daemon
+  # the screen-reader test: the accessibility bus and its Python client
+  at-spi2-core gir1.2-atspi-2.0 python3-gi python3-pyatspi
   # a window without a display: virtual X server shared over VNC on loopback
   x11vnc
   # desktop integration for habit links

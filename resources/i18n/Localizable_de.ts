@@ -475,6 +475,30 @@
         <source>Your new habit could not be saved, so nothing was added. Please try again.</source>
         <translation>Deine neue Gewohnheit konnte nicht gespeichert werden, daher wurde nichts hinzugefügt. Bitte versuche es noch einmal.</translation>
     </message>
+    <message id="accessibility.habit.card.abstinence">
+        <source>%1, without it for %2, current goal %3, %4</source>
+        <translation>%1, schon %2 ohne, aktuelles Ziel %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.card.remaining">
+        <source>%1, %2 left to the current goal %3, %4</source>
+        <translation>%1, noch %2 bis zum aktuellen Ziel %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.menu">
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+    <message id="accessibility.more">
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message id="accessibility.wheel.hours">
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="accessibility.wheel.minutes">
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
     <message id="accessibility.wheel.day">
         <source>Day</source>
         <translation>Tag</translation>
@@ -487,17 +511,13 @@
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
-    <message id="accessibility.wheel.hour">
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message id="accessibility.wheel.minute">
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
     <message id="accessibility.wheel.dayperiod">
         <source>Before or after noon</source>
         <translation>Vor- oder Nachmittag</translation>
+    </message>
+    <message id="accessibility.wheel.currency">
+        <source>Currency</source>
+        <translation>Währung</translation>
     </message>
 </context>
 </TS>

@@ -475,6 +475,30 @@
         <source>Your new habit could not be saved, so nothing was added. Please try again.</source>
         <translation>Your new habit could not be saved, so nothing was added. Please try again.</translation>
     </message>
+    <message id="accessibility.habit.card.abstinence">
+        <source>%1, without it for %2, current goal %3, %4</source>
+        <translation>%1, without it for %2, current goal %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.card.remaining">
+        <source>%1, %2 left to the current goal %3, %4</source>
+        <translation>%1, %2 left to the current goal %3, %4</translation>
+    </message>
+    <message id="accessibility.habit.menu">
+        <source>Actions for %1</source>
+        <translation>Actions for %1</translation>
+    </message>
+    <message id="accessibility.more">
+        <source>More actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message id="accessibility.wheel.hours">
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message id="accessibility.wheel.minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
     <message id="accessibility.wheel.day">
         <source>Day</source>
         <translation>Day</translation>
@@ -487,17 +511,13 @@
         <source>Year</source>
         <translation>Year</translation>
     </message>
-    <message id="accessibility.wheel.hour">
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message id="accessibility.wheel.minute">
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
     <message id="accessibility.wheel.dayperiod">
         <source>Before or after noon</source>
         <translation>Before or after noon</translation>
+    </message>
+    <message id="accessibility.wheel.currency">
+        <source>Currency</source>
+        <translation>Currency</translation>
     </message>
 </context>
 </TS>

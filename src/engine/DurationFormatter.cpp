@@ -309,6 +309,25 @@ QString DurationFormatter::counterShort(double seconds, bool withSeconds)
     return counter(seconds, withSeconds, Width::Short);
 }
 
+QString DurationFormatter::counterSpoken(double seconds)
+{
+    const CounterSpan span = counterSpan(seconds, Clock::now());
+    Parts parts = split(span.whole, span.calendarStart);
+    parts[int(Unit::Second)] = 0;
+    // The largest unit shown and the next one (weeks are never counted).
+    int largest = int(Unit::Minute);
+    for (int i = int(Unit::Year); i < int(Unit::Minute); ++i)
+        if (parts[size_t(i)] != 0) {
+            largest = i;
+            break;
+        }
+    const int next = largest + 1 == int(Unit::Week) ? largest + 2 : largest + 1;
+    for (int i = next + 1; i <= int(Unit::Minute); ++i)
+        parts[size_t(i)] = 0;
+    return join(parts, Unit::Year, Unit::Minute, Width::Full, Zeros::DropAll, seconds < 0,
+                ~bit(Unit::Week));
+}
+
 QString DurationFormatter::counterAbbreviated(const QDateTime& from, const QDateTime& to,
                                               bool withSeconds)
 {

@@ -18,6 +18,10 @@ public:
     static QString counterAbbreviated(double seconds, bool withSeconds);
     // As above in the short style ("1 day, 0 hr, 5 min, 3 sec").
     static QString counterShort(double seconds, bool withSeconds);
+    // A counter to be read aloud: full unit names, its largest unit that is not zero and the
+    // next one unless zero, down to minutes ("2 days, 4 hours"), so it changes at most once
+    // a minute, and once an hour from a day on.
+    static QString counterSpoken(double seconds);
     // The same for the span between two instants (negative when `to` comes first), for spans
     // that do not end now, such as the time left to a goal.
     static QString counterAbbreviated(const QDateTime& from, const QDateTime& to,

@@ -17,6 +17,7 @@ Item {
         width: 140
         fontSize: 22
         titles: view.model.codes
+        accessibleName: qsTrId("accessibility.wheel.currency")
         selected: view.model.selectedRow
         onChosen: (row) => view.model.selectedRow = row
     }

@@ -71,7 +71,7 @@ Item {
             visible: view.model.withTime
             Layout.preferredWidth: view.compact ? 32 : 40
             fontSize: view.fontSize
-            accessibleName: qsTrId("accessibility.wheel.hour")
+            accessibleName: qsTrId("accessibility.wheel.hours")
             titles: view.twelve ? ["12"].concat(view.range(1, 11, false)) : view.range(0, 24, true)
             selected: view.twelve ? view.model.hour % 12 : view.model.hour
             onChosen: (row) => view.model.setHour(view.twelve ? row + (view.model.hour >= 12 ? 12 : 0) : row)
@@ -80,7 +80,7 @@ Item {
             visible: view.model.withTime
             Layout.preferredWidth: view.compact ? 32 : 40
             fontSize: view.fontSize
-            accessibleName: qsTrId("accessibility.wheel.minute")
+            accessibleName: qsTrId("accessibility.wheel.minutes")
             titles: view.range(0, 60, true)
             selected: view.model.minute
             onChosen: (row) => view.model.setMinute(row)

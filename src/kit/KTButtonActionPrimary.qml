@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Shell
 
 // The main action of a screen: a filled capsule in the tint colour, optionally glowing.
 Button {
@@ -13,6 +14,7 @@ Button {
     font.pixelSize: 17
     font.weight: Font.DemiBold
     flat: true
+    Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
     // On the desktop Return presses the focused button, as Space does.
@@ -45,10 +47,12 @@ Button {
             }
         }
         Rectangle {
+            // The tint's shade under which the white title reads.
+            readonly property color fill: NamedColors.fillUnderWhiteText(button.tintColor)
             anchors.fill: parent
             radius: height / 2
-            color: button.down ? Qt.darker(button.tintColor, 1.1)
-                 : button.hovered ? Qt.lighter(button.tintColor, 1.06) : button.tintColor
+            color: button.down ? Qt.darker(fill, 1.1)
+                 : button.hovered ? Qt.lighter(fill, 1.06) : fill
             opacity: button.enabled ? 1 : 0.5
             Behavior on color { ColorAnimation { duration: 120 } }
         }

@@ -7,6 +7,7 @@ import Brevant.Shell
 // A secondary action: a quiet capsule with an optional icon before its title.
 Button {
     id: button
+    Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
     // On the desktop Return presses the focused button, as Space does.
@@ -27,13 +28,13 @@ Button {
         KTIcon {
             visible: button.actionIcon !== ""
             name: button.actionIcon
-            color: button.tintColor
+            color: (NamedColors.dark, NamedColors.textColor(button.tintColor))
             size: 20
         }
         Label {
             text: button.text
             font: button.font
-            color: button.tintColor
+            color: (NamedColors.dark, NamedColors.textColor(button.tintColor))
             elide: Text.ElideRight
         }
         Item { Layout.fillWidth: true }

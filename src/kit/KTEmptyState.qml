@@ -40,7 +40,7 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 15
-            color: "#8E8E93"
+            color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
         }
     }
 }

@@ -8,6 +8,7 @@ ScrollView {
     property alias text: area.text
     property alias placeholderText: area.placeholderText
     property alias textArea: area
+    property string accessibleName
 
     implicitHeight: 120
     background: Rectangle {
@@ -22,5 +23,9 @@ ScrollView {
         padding: 8
         wrapMode: TextEdit.Wrap
         background: null
+        // Named by its placeholder unless the screen names it.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: view.accessibleName !== "" ? view.accessibleName : placeholderText
+        Accessible.multiLine: true
     }
 }

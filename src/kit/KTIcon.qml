@@ -13,4 +13,6 @@ Image {
           : "image://icons/" + name + (color.a > 0 ? "/" + color.toString() : "")
     fillMode: Image.PreserveAspectFit
     smooth: true
+    // Decoration: what an icon stands for is the name of the control or card it sits in.
+    Accessible.ignored: true
 }

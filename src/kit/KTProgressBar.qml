@@ -7,11 +7,14 @@ ProgressBar {
     id: bar
 
     property color color
-    // What a screen reader says the bar measures.
+    // What a screen reader says the bar measures, and its value as the screen shows it
+    // (a percentage from the engine's format); the bar's value is there as well.
     property string accessibleName
+    property string valueText
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: accessibleName
+    Accessible.description: valueText
 
     from: 0
     to: 1

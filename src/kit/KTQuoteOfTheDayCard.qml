@@ -1,7 +1,8 @@
 import QtQuick
 import Brevant.Kit
+import Brevant.Shell
 
-// The quote of the day's card: a diagonal pink gradient with rounded corners and a pink glow.
+// The quote of the day's card: a diagonal raspberry gradient with rounded corners and a pink glow.
 Item {
     id: card
 
@@ -26,8 +27,9 @@ Item {
         id: gradient
         anchors.fill: parent
         radius: 16
-        startColor: ColorHelpers.colorFromHex("FF6378")
-        endColor: ColorHelpers.colorFromHex("FF6995")
+        // Deep enough that white text on it reads (4.5:1).
+        startColor: NamedColors.color("quoteGradientStartColor")
+        endColor: NamedColors.color("quoteGradientEndColor")
         angle: 315
     }
 }

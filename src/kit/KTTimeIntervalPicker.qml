@@ -34,6 +34,9 @@ Item {
                 Layout.preferredWidth: 80
                 fontSize: 22
                 titles: view.titles(index)
+                // Hours then minutes; a single wheel counts minutes.
+                accessibleName: index === 0 && view.picker.componentCount === 2
+                                ? qsTrId("accessibility.wheel.hours") : qsTrId("accessibility.wheel.minutes")
                 selected: view.picker.selectedRow(index)
                 onChosen: (row) => view.picker.selectRow(index, row)
 

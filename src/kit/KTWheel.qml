@@ -18,17 +18,28 @@ Tumbler {
     property bool ready: false
     property string typed: ""
 
+    // A screen reader hears the row shown and turns the wheel a row at a time with the
+    // increase and decrease actions. The control keeps a role of its own, so the wheel speaks
+    // through the item below and its rows stay silent.
+    Accessible.ignored: true
+
+    Item {
+        objectName: "wheelAccess"
+        anchors.fill: parent
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: wheel.accessibleName
+        Accessible.description: wheel.currentIndex >= 0 && wheel.currentIndex < wheel.titles.length
+                                ? String(wheel.titles[wheel.currentIndex]) : ""
+        Accessible.onIncreaseAction: wheel.step(1)
+        Accessible.onDecreaseAction: wheel.step(-1)
+    }
+
     implicitHeight: 210
     visibleItemCount: 7
     wrap: false
     model: titles
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
-    Accessible.role: Accessible.SpinBox
-    Accessible.name: accessibleName
-    Accessible.description: titles.length > 0 ? String(titles[Math.max(0, currentIndex)]) : ""
-    Accessible.onIncreaseAction: step(1)
-    Accessible.onDecreaseAction: step(-1)
 
     // Jumps to the row at once; a wheel opening on its value does not scroll there.
     function showSelected() {
@@ -130,6 +141,7 @@ Tumbler {
             required property var modelData
             required property int index
             text: modelData
+            Accessible.ignored: true
             font.pixelSize: wheel.fontSize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

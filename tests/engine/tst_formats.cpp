@@ -281,6 +281,36 @@ private slots:
         QCOMPARE(plain(DurationFormatter::counterShort(seconds, withSeconds)), shortText);
     }
 
+    // What a screen reader says: the largest unit that is not zero and the one after it (when
+    // not zero), whole names, never seconds, so the text stands for at least a minute.
+    void spokenCounters_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("spoken");
+        const double day = 86400;
+        QTest::newRow("days and hours") << "en_US" << 2 * day + 4 * 3600 + 305 << "2 days, 4 hours";
+        QTest::newRow("inner zero dropped") << "en_US" << day + 303 << "1 day";
+        QTest::newRow("hours and minutes") << "en_US" << 3 * 3600 + 12 * 60 + 59.9
+                                           << "3 hours, 12 minutes";
+        QTest::newRow("under a minute") << "en_US" << 59.0 << "0 minutes";
+        QTest::newRow("singular") << "en_US" << 3600 + 60.0 << "1 hour, 1 minute";
+        QTest::newRow("calendar month") << "en_US" << 40 * day + 3600 << "1 month, 10 days";
+        QTest::newRow("a year and a day") << "en_US" << 366 * day << "1 year";
+        QTest::newRow("a year and a month") << "en_US" << 400 * day << "1 year, 1 month";
+        QTest::newRow("time ahead") << "en_US" << -7260.0 << "-2 hours, 1 minute";
+        QTest::newRow("German") << "de_DE" << 2 * day + 4 * 3600 << "2 Tage, 4 Stunden";
+    }
+
+    void spokenCounters()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, seconds);
+        QFETCH(QString, spoken);
+        useLocale(locale);
+        QCOMPARE(plain(DurationFormatter::counterSpoken(seconds)), spoken);
+    }
+
     // Years and months are counted on the device's calendar from the span's start; what is
     // left is counted in exact days and hours, so daylight-saving changes never show.
     void calendarCounters_data()

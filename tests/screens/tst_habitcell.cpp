@@ -181,6 +181,56 @@ private slots:
         QCOMPARE(cell.percentText() != percentText, percent);
     }
 
+    // A screen reader reads the card as one sentence: the habit, its counter to the minute,
+    // the current goal and the percentage.
+    void accessibleTextReadsTheCard_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("counterType");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("abstinence") << "en_US" << 300
+                                    << "Sugar, without it for 2 days, 4 hours, current goal 1 Week, 30%";
+        QTest::newRow("time left") << "en_US" << 200
+                                   << "Sugar, 4 days, 19 hours left to the current goal 1 Week, 30%";
+        QTest::newRow("German") << "de_DE" << 300
+                                << "Sugar, schon 2 Tage, 4 Stunden ohne, aktuelles Ziel 1 Week, 30 %";
+    }
+
+    void accessibleTextReadsTheCard()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, counterType);
+        QFETCH(QString, expected);
+        Localization::configure(QLocale(locale));
+        QLocale::setDefault(QLocale(locale));
+        Habit* h = habitStarted(2 * day + 4 * 3600 + 125);
+        h->setCounterType(qint16(counterType));
+        HabitCell cell;
+        cell.setup(h);
+        QString text = cell.accessibleText();
+        text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        QCOMPARE(text, expected);
+    }
+
+    // Read aloud, a card must not change every second: only when its minute, goal or
+    // percentage does.
+    void accessibleTextChangesAtMostOnceAMinute()
+    {
+        Habit* h = habitStarted(3 * 3600 + 30);
+        HabitCell cell;
+        cell.setup(h);
+        QSignalSpy spy(&cell, &HabitCell::accessibleTextChanged);
+        QSignalSpy counter(&cell, &HabitCell::counterTextChanged);
+        for (int second = 0; second < 180; ++second) {
+            Clock::advance(1);
+            cell.refreshCounters();
+        }
+        QCOMPARE(counter.count(), 180);
+        // 3 h 0 m 30 s to 3 h 3 m 30 s: three new minutes, and no percentage step between.
+        QCOMPARE(spy.count(), 3);
+        QVERIFY(cell.accessibleText().contains(QStringLiteral("3 hours, 3 minutes")));
+    }
+
     // A refresh that changes no text allocates nothing; one a second later builds the one new
     // counter text, however long the habit has been counting (once every count of seconds has
     // been shown: each unit's text is made once, on first use).

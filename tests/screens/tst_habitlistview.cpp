@@ -9,6 +9,7 @@
 #include "ScreenHarness.h"
 #include "StoreFixture.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -142,6 +143,66 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("opened").toBool());
         QVERIFY(!card->property("lifted").toBool());
+    }
+
+    // A screen reader meets a card as one button named after the habit, its counter, goal
+    // and progress, with one child: the button of its menu.
+    void cardIsOneAccessibleElementWithItsMenuButton()
+    {
+        QQuickItem* card = tabToFirstCard();
+        QVERIFY(card);
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(element);
+        QCOMPARE(element->role(), QAccessible::Button);
+        QObject* cell = card->property("cell").value<QObject*>();
+        const QString title = cell->property("title").toString();
+        const QString name = element->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(title + QStringLiteral(", without it for ")), qPrintable(name));
+        QVERIFY2(name.contains(QStringLiteral(", current goal ")), qPrintable(name));
+        QCOMPARE(name, cell->property("accessibleText").toString());
+        QCOMPARE(element->childCount(), 1);
+        QAccessibleInterface* more = element->child(0);
+        QCOMPARE(more->role(), QAccessible::Button);
+        QCOMPARE(more->text(QAccessible::Name), QStringLiteral("Actions for ") + title);
+
+        // Its press action opens the menu, not the habit; an action chosen by its own press
+        // action closes the menu.
+        more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QObject* menu = view->findChild<QObject*>(QStringLiteral("habitMenu"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(list->selectedRow(), -1);
+        QQuickItem* action = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, action), Q_ARG(int, 0));
+        QVERIFY(action);
+        QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(action);
+        QCOMPARE(choice->text(QAccessible::Name), QStringLiteral("New diary entry"));
+        choice->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!menu->property("opened").toBool());
+
+        // Pressing the card itself opens the habit.
+        element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(list->selectedRow(), card->property("index").toInt());
+    }
+
+    // The menu button shows on hover and focus only, so the card stays calm; clicked, it
+    // opens the menu rather than the habit.
+    void menuButtonShowsOnFocusAndOpensTheMenu()
+    {
+        QQuickItem* first = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("habitMenuButton"));
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+        QQuickItem* card = tabToFirstCard();
+        QVERIFY(card);
+        QQuickItem* more = QuickTestSupport::findItem(card, QStringLiteral("habitMenuButton"));
+        QVERIFY(more);
+        QTRY_VERIFY(more->isVisible() && more->opacity() == 1);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+        QObject* menu = view->findChild<QObject*>(QStringLiteral("habitMenu"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(list->selectedRow(), -1);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("opened").toBool());
     }
 };
 

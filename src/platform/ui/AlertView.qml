@@ -12,6 +12,9 @@ Popup {
     required property QtObject controller
     readonly property bool sheet: controller.actionSheet
     readonly property color tint: controller.tintColor.a > 0 ? controller.tintColor : Material.accent
+    // Action titles in their readable shades.
+    readonly property color tintText: (NamedColors.dark, NamedColors.textColor(tint))
+    readonly property color destructiveText: (NamedColors.dark, NamedColors.color("destructiveColor"))
 
     parent: Overlay.overlay
     modal: true
@@ -42,10 +45,12 @@ Popup {
         return -1
     }
 
+    // Announced by its title (or message) as a dialog; Tab stays inside while it is open.
     contentItem: ColumnLayout {
         spacing: 8
         Accessible.role: Accessible.Dialog
-        Accessible.name: popup.controller.title
+        Accessible.name: popup.controller.title !== "" ? popup.controller.title : popup.controller.message
+        Accessible.description: popup.controller.title !== "" ? popup.controller.message : ""
 
         // Escape cancels an alert as its cancel button does (a sheet closes on its own).
         // Return confirms: the preferred action, else the first one that is not Cancel. A text
@@ -134,6 +139,8 @@ Popup {
                             objectName: "alertAction" + index
                             Layout.fillWidth: true
                             enabled: modelData.enabled
+                            // Tab walks the actions; Return or Space chooses the focused one.
+                            focusPolicy: Qt.StrongFocus
                             onClicked: popup.controller.trigger(index)
                             Keys.onReturnPressed: popup.controller.trigger(index)
                             Keys.onEnterPressed: popup.controller.trigger(index)
@@ -146,8 +153,7 @@ Popup {
                                 font.pixelSize: 17
                                 font.weight: index === popup.controller.preferredActionIndex
                                              ? Font.DemiBold : Font.Normal
-                                color: modelData.isDestructive ? "#E5484D"
-                                                                                   : popup.tint
+                                color: modelData.isDestructive ? popup.destructiveText : popup.tintText
                                 opacity: parent.enabled ? 1 : 0.4
                             }
                         }
@@ -172,6 +178,7 @@ Popup {
                 }
                 ItemDelegate {
                     width: parent.width
+                    focusPolicy: Qt.StrongFocus
                     onClicked: popup.controller.trigger(index)
                     Keys.onReturnPressed: popup.controller.trigger(index)
                     Keys.onEnterPressed: popup.controller.trigger(index)
@@ -183,7 +190,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
-                        color: popup.tint
+                        color: popup.tintText
                     }
                 }
             }

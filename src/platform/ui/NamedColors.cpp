@@ -1,5 +1,7 @@
 #include "NamedColors.h"
 
+#include "TextContrast.h"
+
 #include <QHash>
 #include <QJSEngine>
 
@@ -32,6 +34,11 @@ const QHash<QString, Pair>& table()
         {"actionButtonColor", {"#EEF0F5", "#2C2C2E"}},
         {"progressTrackColor", {"#E6E8EF", "#3A3A3C"}},
         {"iconColorInactive", {"#B0B6C3", "#636366"}},
+        // Text: captions and hints, destructive actions; the quote card under white text.
+        {"secondaryLabelColor", {"#6A6A6F", "#A1A1A6"}},
+        {"destructiveColor", {"#C92C35", "#FF6B6B"}},
+        {"quoteGradientStartColor", {"#CD3250", "#CD3250"}},
+        {"quoteGradientEndColor", {"#C83467", "#C83467"}},
     };
     return colors;
 }
@@ -63,6 +70,25 @@ QColor NamedColors::color(const QString& name, bool dark)
 bool NamedColors::exists(const QString& name)
 {
     return table().contains(name);
+}
+
+QList<QColor> NamedColors::textSurfaces(bool dark)
+{
+    QList<QColor> surfaces;
+    for (const char* name : {"cardSurfaceColor", "cardLayerBelowColor", "popupSurfaceColor",
+                             "actionButtonColor"})
+        surfaces << color(QLatin1String(name), dark);
+    return surfaces;
+}
+
+QColor NamedColors::textColor(const QColor& color, bool dark)
+{
+    return TextContrast::readableOn(color, textSurfaces(dark));
+}
+
+QColor NamedColors::fillUnderWhiteText(const QColor& color)
+{
+    return TextContrast::readableOn(color, {QColor(Qt::white)});
 }
 
 void NamedColors::setDark(bool dark)

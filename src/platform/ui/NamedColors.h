@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The app's named colours ("habitColor1" … "habitColor21" and the card and control colours),
-// each with a light and a dark value, looked up by name from C++ and QML.
+// The app's named colours ("habitColor1" … "habitColor21" and the card, control and text
+// colours), each with a light and a dark value, looked up by name from C++ and QML; and the
+// readable shades of colours used for text.
 class NamedColors : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,15 @@ public:
     Q_INVOKABLE QColor color(const QString& name) const;
     static QColor color(const QString& name, bool dark);
     static bool exists(const QString& name);
+    // The surfaces text is drawn on (cards, the page, dialogs and menus, action buttons).
+    static QList<QColor> textSurfaces(bool dark);
+    // `color` as text: itself where it reads on every surface, else its nearest shade that
+    // does (a habit's colour as a percentage, a tint as a button title).
+    Q_INVOKABLE QColor textColor(const QColor& color) const { return textColor(color, m_dark); }
+    static QColor textColor(const QColor& color, bool dark);
+    // `color` as the fill behind white text: itself or its nearest darker shade that keeps
+    // the white readable.
+    Q_INVOKABLE static QColor fillUnderWhiteText(const QColor& color);
     static constexpr int habitColorCount = 21;
 
     bool isDark() const { return m_dark; }

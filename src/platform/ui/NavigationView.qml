@@ -26,6 +26,8 @@ Page {
             event.accepted = true
         }
     }
+    // Titles in the tint take its readable shade.
+    readonly property color barTextTint: (NamedColors.dark, NamedColors.textColor(barTint))
 
     header: ToolBar {
         visible: !page.controller.navigationBarHidden
@@ -49,7 +51,7 @@ Page {
             }
             font.pixelSize: 17
             font.capitalization: Font.MixedCase
-            Material.foreground: page.barTint
+            Material.foreground: page.barTextTint
             onClicked: page.controller.popViewController()
             Accessible.name: page.controller.backTitleFor(page.topController)
             Accessible.onPressAction: page.controller.popViewController()
@@ -71,6 +73,9 @@ Page {
             color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
+            // Screen readers jump between screens by their titles.
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
     }
 
@@ -108,7 +113,7 @@ Page {
                 font.capitalization: Font.MixedCase
                 icon.source: modelData.icon !== "" ? "image://icons/" + modelData.icon : ""
                 icon.color: page.barTint
-                Material.foreground: page.barTint
+                Material.foreground: page.barTextTint
                 onClicked: modelData.trigger()
                 // Icon buttons speak and show their title.
                 Accessible.name: modelData.title

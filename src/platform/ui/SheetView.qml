@@ -19,7 +19,8 @@ Popup {
     modal: true
     Overlay.modal: DimLayer {}
     visible: true
-    // Keys go to the screen on top: Escape closes a sheet, the screen's own keys work.
+    // Takes the focus from the screen below, so Escape closes a sheet and the screen's own keys
+    // work; Tab stays inside while it is open.
     focus: true
     closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: if (presented) presented.dismiss()
@@ -42,7 +43,19 @@ Popup {
             color: Qt.rgba(0.5, 0.5, 0.55, 0.45)
         }
     }
-    contentItem: ViewHost { controller: popup.presented }
+    // Announced by the presented screen's title as a dialog.
+    contentItem: ViewHost {
+        controller: popup.presented
+        Accessible.role: Accessible.Dialog
+        Accessible.name: {
+            const p = popup.presented
+            if (!p)
+                return ""
+            // A presented navigation stack is named by its top screen.
+            const stack = p.viewControllers
+            return stack && stack.length > 0 ? stack[stack.length - 1].title : p.title
+        }
+    }
 
     // A downward swipe closes a sheet, as on a phone.
     DragHandler {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Brevant.Shell
 
 // Tabs: the selected screen above a bar of titles and icons in the tab bar's tints.
 Page {
@@ -43,6 +44,7 @@ Page {
                 // Five titles share a phone's width: the text gets the room, not the padding.
                 leftPadding: 2
                 rightPadding: 2
+                Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.tabTitle
                 Accessible.onPressAction: if (page.controller) page.controller.selectedIndex = index
                 contentItem: Column {
@@ -60,7 +62,7 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: modelData.tabTitle
-                        color: tint
+                        color: (NamedColors.dark, NamedColors.textColor(tint))
                         font.pixelSize: 11
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9

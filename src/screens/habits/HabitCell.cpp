@@ -9,6 +9,8 @@
 #include "NamedColors.h"
 #include "PercentFormat.h"
 
+#include <cmath>
+
 HabitCell::HabitCell(QObject* parent) : QObject(parent), m_timer(this)
 {
     connect(&m_timer, &WholeSecondTimer::timeout, this, &HabitCell::refreshCounters);
@@ -34,9 +36,9 @@ void HabitCell::setup(Habit* habit)
     m_title = habit->name();
     m_icon = habit->namedIcon();
     m_color = NamedColors::shared().color(habit->namedColor());
-    m_counterType = Localization::text(HabitTiming::counterType(*habit) == CounterType::abstinenceTime
-                                           ? "label.timertype.abstinence"
-                                           : "label.timertype.remaining");
+    m_remainingCounter = HabitTiming::counterType(*habit) != CounterType::abstinenceTime;
+    m_counterType = Localization::text(m_remainingCounter ? "label.timertype.remaining"
+                                                          : "label.timertype.abstinence");
     emit habitChanged();
     forgetShownTexts();
     refreshCounters();
@@ -51,44 +53,64 @@ void HabitCell::refreshCounters()
         m_habit = nullptr;
         return;
     }
-    if (m_counter.update(HabitTiming::counterValue(*m_habit), true))
+    const double value = HabitTiming::counterValue(*m_habit);
+    if (m_counter.update(value, true))
         emit counterTextChanged();
-    refreshGoalText(HabitTiming::currentGoal(*m_habit));
+    bool changed = refreshGoalText(HabitTiming::currentGoal(*m_habit));
     const double progress = HabitTiming::currentGoalProgress(*m_habit);
-    refreshPercent(progress);
+    changed = refreshPercent(progress) || changed;
     if (progress != m_progress) {
         m_progress = progress;
         emit progressChanged();
     }
+    refreshAccessibleText(value, changed);
 }
 
-void HabitCell::refreshGoalText(const Goal* goal)
+bool HabitCell::refreshGoalText(const Goal* goal)
 {
     // A new current goal, or the current one renamed.
     if (m_goalTextValid && goal == m_shownGoal && (!goal || goal->name() == m_shownGoalName))
-        return;
+        return false;
     m_goalTextValid = true;
     m_shownGoal = goal;
     m_shownGoalName = goal ? goal->name() : QString();
     QString text =
         goal ? Localization::text("format.current.goal").arg(m_shownGoalName) : QString();
     if (text == m_goalText)
-        return;
+        return false;
     m_goalText = std::move(text);
     emit currentGoalTextChanged();
+    return true;
 }
 
-void HabitCell::refreshPercent(double progress)
+bool HabitCell::refreshPercent(double progress)
 {
     const std::optional<qint64> shown = shownPercent(progress);
     if (shown && shown == m_shownPercent)
-        return;
+        return false;
     m_shownPercent = shown;
     QString text = percentString(progress);
     if (text == m_percent)
-        return;
+        return false;
     m_percent = std::move(text);
     emit percentTextChanged();
+    return true;
+}
+
+void HabitCell::refreshAccessibleText(double counterValue, bool goalOrPercentChanged)
+{
+    const qint64 minutes = qint64(std::trunc(counterValue / 60));
+    if (!goalOrPercentChanged && m_spokenMinutes == minutes)
+        return;
+    m_spokenMinutes = minutes;
+    QString text = Localization::text(m_remainingCounter ? "accessibility.habit.card.remaining"
+                                                         : "accessibility.habit.card.abstinence")
+                       .arg(m_title, DurationFormatter::counterSpoken(counterValue),
+                            m_shownGoalName, m_percent);
+    if (text == m_accessibleText)
+        return;
+    m_accessibleText = std::move(text);
+    emit accessibleTextChanged();
 }
 
 void HabitCell::forgetShownTexts()
@@ -96,4 +118,5 @@ void HabitCell::forgetShownTexts()
     m_counter = DurationFormatter::LiveCounter();
     m_goalTextValid = false;
     m_shownPercent.reset();
+    m_spokenMinutes.reset();
 }

@@ -29,6 +29,8 @@ class HabitCell : public QObject {
     Q_PROPERTY(QString currentGoalText READ currentGoalText NOTIFY currentGoalTextChanged)
     Q_PROPERTY(QString percentText READ percentText NOTIFY percentTextChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // The card as a screen reader reads it: name, counter to the minute, goal, percentage.
+    Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY accessibleTextChanged)
 
 public:
     explicit HabitCell(QObject* parent = nullptr);
@@ -48,6 +50,7 @@ public:
     QString currentGoalText() const { return m_goalText; }
     QString percentText() const { return m_percent; }
     double progress() const { return m_progress; }
+    QString accessibleText() const { return m_accessibleText; }
 
 signals:
     void habitChanged();
@@ -55,10 +58,14 @@ signals:
     void currentGoalTextChanged();
     void percentTextChanged();
     void progressChanged();
+    void accessibleTextChanged();
 
 private:
-    void refreshGoalText(const Goal* goal);
-    void refreshPercent(double progress);
+    // Both true when their text changed.
+    bool refreshGoalText(const Goal* goal);
+    bool refreshPercent(double progress);
+    // Rebuilt when the counter's minute, the goal or the percentage changes, never per second.
+    void refreshAccessibleText(double counterValue, bool goalOrPercentChanged);
     // Every text rebuilt on the next refresh (a new habit, an edited one).
     void forgetShownTexts();
 
@@ -66,7 +73,10 @@ private:
     Habit* m_habit = nullptr;
     WholeSecondTimer m_timer;
     QMetaObject::Connection m_changes;
-    QString m_title, m_icon, m_counterType, m_goalText, m_percent;
+    QString m_title, m_icon, m_counterType, m_goalText, m_percent, m_accessibleText;
+    bool m_remainingCounter = false;
+    // The whole minutes (signed) the spoken counter was made from.
+    std::optional<qint64> m_spokenMinutes;
     QColor m_color;
     DurationFormatter::LiveCounter m_counter;
     double m_progress = 0;

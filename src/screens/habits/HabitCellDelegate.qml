@@ -27,10 +27,14 @@ FocusScope {
     implicitHeight: column.implicitHeight + 32 + 16
     activeFocusOnTab: true
 
-    // One element for a screen reader: the habit, its goal and progress (not the ticking
-    // seconds); pressing it opens the habit.
+    // The menu button shows on hover and focus, and always to a screen reader.
+    readonly property bool moreShown: hover.hovered || card.activeFocus || card.lifted
+                                      || AccessibilityState.active
+
+    // One element for a screen reader: the habit, its counter to the minute, goal and progress;
+    // pressing it opens the habit. Its menu is the "More" button inside it.
     Accessible.role: Accessible.Button
-    Accessible.name: card.cell.title + ", " + card.cell.currentGoalText + ", " + card.cell.percentText
+    Accessible.name: card.cell.accessibleText
     Accessible.focusable: true
     Accessible.onPressAction: card.tapped()
 
@@ -98,6 +102,7 @@ FocusScope {
                 }
                 Label {
                     id: title
+                    Accessible.ignored: true
                     readonly property real space: parent.width - iconCircle.width - 10 - 8
                     anchors.verticalCenter: parent.verticalCenter
                     x: iconCircle.width + 10
@@ -111,6 +116,7 @@ FocusScope {
                 }
                 Label {
                     id: caption
+                    Accessible.ignored: true
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
                     width: Math.min(implicitWidth, title.space - title.width)
@@ -118,13 +124,33 @@ FocusScope {
                     text: card.cell.counterTypeText
                     font.pixelSize: 12
                     elide: Text.ElideRight
-                    opacity: 0.6
+                    color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
+                    // The caption makes way for the menu button.
+                    opacity: card.moreShown ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 120 } }
+                }
+                KTIconButton {
+                    objectName: "habitMenuButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: -6
+                    iconName: "action-more"
+                    // From the keyboard the card's menu key opens the menu.
+                    focusPolicy: Qt.NoFocus
+                    iconColor: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
+                    accessibleName: qsTrId("accessibility.habit.menu").arg(card.cell.title)
+                    toolTip: qsTrId("accessibility.more")
+                    visible: opacity > 0
+                    opacity: card.moreShown ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 120 } }
+                    onClicked: card.menuRequested(false)
                 }
             }
 
             // The counter shrinks to fit; below a readable size it wraps instead.
             Label {
                 id: counter
+                Accessible.ignored: true
                 objectName: "counterLabel"
                 readonly property real fitted: 17 * Math.min(1, card.innerWidth / Math.max(1, metrics.advanceWidth))
                 width: parent.width
@@ -152,25 +178,27 @@ FocusScope {
 
                 Label {
                     id: goal
+                    Accessible.ignored: true
                     width: parent.width - percent.implicitWidth - 8
                     text: card.cell.currentGoalText
                     font.pixelSize: 13
-                    opacity: 0.7
+                    color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                     elide: Text.ElideRight
                 }
                 Label {
                     id: percent
+                    Accessible.ignored: true
                     anchors.right: parent.right
                     text: card.cell.percentText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: card.cell.color
+                    color: (NamedColors.dark, NamedColors.textColor(card.cell.color))
                 }
             }
 
             KTProgressBar {
                 width: parent.width
-                accessibleName: card.cell.currentGoalText
+                Accessible.ignored: true
                 value: card.cell.progress
                 color: card.cell.color
             }

@@ -69,6 +69,7 @@ Page {
 
         // Closing the card folds it away with a spring.
         header: Item {
+            id: quoteHeader
             width: list.width
             height: page.controller.quoteCard.visible ? quoteCard.implicitHeight : 0
             clip: true
@@ -76,6 +77,8 @@ Page {
 
             QuoteCardHeaderCell {
                 id: quoteCard
+                // Folded away, it leaves the focus chain and the screen reader's view.
+                visible: quoteHeader.height > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, AppMetrics.maxContentWidth + 2 * AppMetrics.pageMargin)
                 height: implicitHeight
@@ -166,17 +169,17 @@ Page {
         property Item card: null
         onAboutToHide: if (card) card.lifted = false
 
-        MenuItem {
+        KTMenuItem {
             text: qsTrId("action.habit.diary.entry")
             icon.source: "image://icons/action-diary-add"
             onTriggered: page.controller.openDiaryEntry(menu.row)
         }
-        MenuItem {
+        KTMenuItem {
             text: qsTrId("action.habit.share")
             icon.source: "image://icons/action-share"
             onTriggered: page.controller.shareHabit(menu.row)
         }
-        MenuItem {
+        KTMenuItem {
             text: qsTrId("action.habit.settings")
             icon.source: "image://icons/action-settings"
             onTriggered: page.controller.openHabitSettings(menu.row)

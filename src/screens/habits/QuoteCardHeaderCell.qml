@@ -13,8 +13,10 @@ Item {
 
     implicitHeight: content.implicitHeight + 36 + 32
 
+    // One element for a screen reader: the quote and its author, then the close button.
     KTQuoteOfTheDayCard {
         id: card
+        objectName: "quoteCard"
         Accessible.role: Accessible.StaticText
         Accessible.name: header.author !== "" ? header.quote + " – " + header.author : header.quote
         anchors.fill: parent
@@ -37,30 +39,30 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
+                Accessible.ignored: true
             }
             Label {
                 objectName: "authorLabel"
                 Layout.fillWidth: true
                 text: header.author
                 color: "white"
-                opacity: 0.85
+                opacity: 0.95
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignRight
+                Accessible.ignored: true
             }
         }
 
-        ToolButton {
+        KTIconButton {
             objectName: "quoteCloseButton"
             anchors.top: parent.top
             anchors.right: parent.right
-            icon.source: "image://icons/action-close/white"
-            icon.color: "white"
+            anchors.margins: 6
+            iconName: "action-close/white"
+            iconColor: "white"
+            iconSize: 24
+            accessibleName: qsTrId("accessibility.quote.close")
             onClicked: header.closeRequested()
-            Accessible.name: qsTrId("accessibility.quote.close")
-            Accessible.onPressAction: header.closeRequested()
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTrId("accessibility.quote.close")
         }
     }
 }

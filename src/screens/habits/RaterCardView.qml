@@ -89,7 +89,7 @@ Item {
                                 font.weight: Font.DemiBold
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 10
-                                opacity: 0.6
+                                color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                             }
                             Label {
                                 width: parent.width
@@ -99,7 +99,7 @@ Item {
                                 font.weight: Font.DemiBold
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 11
-                                color: card.habitColor
+                                color: (NamedColors.dark, NamedColors.textColor(card.habitColor))
                             }
                         }
                     }
@@ -112,7 +112,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: qsTrId("rater.fallback")
                 font.pixelSize: 15
-                opacity: 0.6
+                color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -133,7 +133,7 @@ Item {
                     text: qsTrId("rater.cta.subtitle")
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    opacity: 0.6
+                    color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                 }
             }
             KTButtonActionPrimary {
@@ -149,7 +149,7 @@ Item {
                 text: card.secondAttempt ? qsTrId("rater.button.dontAsk") : qsTrId("rater.button.notNow")
                 font.pixelSize: 15
                 font.capitalization: Font.MixedCase
-                opacity: 0.55
+                Material.foreground: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                 onClicked: card.secondAttempt ? card.dismissForever() : card.later()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The screen-reader test of the habit list: seeds a throw-away store, then runs the AT-SPI
+# driver under a virtual X server on a private session bus. Exits 77 (skipped) only when the
+# accessibility packages are missing (scripts/install-deps.sh installs them).
+#
+#   run_atspi_test.sh <brevant> <a11y_seed_store> <atspi_habit_list.py>
+set -uo pipefail
+app=$1 seeder=$2 driver=$3
+python=/usr/bin/python3
+
+skip() {
+  echo "SKIP: $1 (run scripts/install-deps.sh)"
+  exit 77
+}
+[ -x "$python" ] || skip "the system's python3 is missing"
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
+  2>/dev/null || skip "the AT-SPI client (gir1.2-atspi-2.0, python3-gi) is missing"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
+for tool in xvfb-run dbus-run-session timeout; do
+  command -v "$tool" >/dev/null || skip "$tool is missing"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/config" "$work/cache" "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+"$seeder" "$work/data" "$work/config" || { echo "FAIL: seeding the store"; exit 1; }
+
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+export GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Berlin
+export LANGUAGE=en
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The whole run has a deadline; the driver ends the app and the accessibility bus it started,
+# dbus-run-session its bus, xvfb-run its X server.
+timeout --kill-after=5 60 xvfb-run -a -s "-screen 0 1024x900x24 -nolisten tcp" \
+  dbus-run-session -- "$python" "$driver" "$app"
