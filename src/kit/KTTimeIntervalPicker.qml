@@ -42,6 +42,8 @@ Item {
 
                 Connections {
                     target: view.picker
+                    // The wheel shows the picker's row, also after a turn of its own.
+                    function onValueChanged() { wheel.selected = view.picker.selectedRow(wheel.index) }
                     function onWheelsChanged() {
                         const rows = view.titles(wheel.index)
                         if (wheel.count !== rows.length)

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QColor color = ColorHelpers::colorFromHex(text);
     if (!color.isValid() || color.alpha() != 255)
         std::abort();
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9a-fA-F]{6}$"));
+    static const QRegularExpression sixDigits(QStringLiteral("\\A[0-9a-fA-F]{6}\\z"));
     if (sixDigits.match(text).hasMatch() && color.name() != QLatin1Char('#') + text.toLower())
         std::abort();
     ColorHelpers::adjusted(color, double(size % 200) - 100);
