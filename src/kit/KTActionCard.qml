@@ -51,7 +51,7 @@ KTShadowCard {
         x: glyph.visible ? glyph.x + glyph.width + 12 : 16
         width: card.width - x - (chevron.visible ? chevron.width + 20 : 16)
         text: card.text
-        color: card.tintColor
+        color: (NamedColors.dark, NamedColors.textColor(card.tintColor))
         font.pixelSize: 16
         font.weight: Font.DemiBold
         elide: Text.ElideRight

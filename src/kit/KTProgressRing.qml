@@ -68,7 +68,7 @@ Item {
         width: parent.width - 2 * ring.lineWidth - 8
         horizontalAlignment: Text.AlignHCenter
         text: ring.text
-        color: ring.color
+        color: (NamedColors.dark, NamedColors.textColor(ring.color))
         font.pixelSize: 20
         font.weight: Font.Medium
         fontSizeMode: Text.HorizontalFit

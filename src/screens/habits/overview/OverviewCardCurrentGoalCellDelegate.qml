@@ -131,7 +131,7 @@ Column {
                     model: root.cell.textSwitcher
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    textColor: root.cell.color
+                    textColor: (NamedColors.dark, NamedColors.textColor(root.cell.color))
                 }
             }
         }
