@@ -10,7 +10,6 @@
 #include "StoreFixture.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -66,16 +65,11 @@ private slots:
         engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
         window = std::make_unique<QQuickWindow>();
         window->resize(390, 600);
-        QQmlComponent component(engine.get(), list->viewSource());
-        view.reset(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(list)}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window->contentItem());
-        item->setSize(window->size());
-        window->show();
+        QString error;
+        view = QuickTestSupport::showView(*engine, *window, list->viewSource(), list, &error);
+        QVERIFY2(view, qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        item->forceActiveFocus();
+        qobject_cast<QQuickItem*>(view.get())->forceActiveFocus();
         QTRY_VERIFY(listView()->property("count").toInt() == 8);
     }
 

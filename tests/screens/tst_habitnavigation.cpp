@@ -13,7 +13,6 @@
 #include "StoreFixture.h"
 #include "TabOverviewVC.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -67,14 +66,9 @@ private slots:
         engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
         window = std::make_unique<QQuickWindow>();
         window->resize(390, 700);
-        QQmlComponent component(engine.get(), navigation->viewSource());
-        view.reset(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(navigation)}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window->contentItem());
-        item->setSize(window->size());
-        window->show();
+        QString error;
+        view = QuickTestSupport::showView(*engine, *window, navigation->viewSource(), navigation, &error);
+        QVERIFY2(view, qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QuickTestSupport::clearWarnings();
         openHabitFromTheKeyboard();

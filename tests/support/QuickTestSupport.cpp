@@ -1,6 +1,8 @@
 #include "QuickTestSupport.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 QStringList collected;
@@ -40,4 +42,23 @@ QQuickItem* QuickTestSupport::findItem(QQuickItem* root, const QString& objectNa
         if (QQuickItem* found = findItem(child, objectName))
             return found;
     return nullptr;
+}
+
+std::unique_ptr<QObject> QuickTestSupport::showView(QQmlEngine& engine, QQuickWindow& window,
+                                                    const QUrl& source, QObject* controller,
+                                                    QString* error)
+{
+    QQmlComponent component(&engine, source);
+    std::unique_ptr<QObject> view(component.createWithInitialProperties(
+        {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
+    auto* item = qobject_cast<QQuickItem*>(view.get());
+    if (!item) {
+        if (error)
+            *error = component.errorString();
+        return nullptr;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.size());
+    window.show();
+    return view;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
+#include <memory>
+
+class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
 
 // What tests of views share: the warnings Qt reported while they ran, and finding items by
 // name in the visual tree (items made by loaders and stacks are not QObject children).
@@ -14,4 +19,10 @@ public:
     static void clearWarnings();
 
     static QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
+    // Makes the view `source` for `controller`, fills `window` with it and shows the window;
+    // none (with the reason in `error`) when the view does not load.
+    static std::unique_ptr<QObject> showView(QQmlEngine& engine, QQuickWindow& window,
+                                             const QUrl& source, QObject* controller,
+                                             QString* error = nullptr);
 };
