@@ -101,8 +101,9 @@ std::optional<double> MoneyManager::doubleFromString(const QString& text)
     } else {
         value = parseInLocale(text);
     }
-    // The locale's parser also reads "∞", "NaN" and signs; only real amounts are money.
-    if (value && std::isfinite(*value) && *value >= 0 && *value < maximumAmount)
+    // The locale's parser also reads "∞", "NaN" and signs; only real amounts are money, and
+    // only those that stay under the maximum when shown to the cent.
+    if (value && std::isfinite(*value) && *value >= 0 && std::round(*value * 100.0) < maximumAmount * 100.0)
         return *value + 0.0; // "-0" is plain zero, never "-$0"
     CrashReporter::setCustomValue(QStringLiteral("doubleFromString(value:)"), text);
     Error error;

@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("negative in German") << "de_DE" << "-12,50" << -1.0;
         QTest::newRow("a billion") << "en_US" << "1000000000" << -1.0;
         QTest::newRow("a billion with grouping") << "en_US" << "1,000,000,000.00" << -1.0;
+        // Shown to the cent it would read a billion, which could not be read back.
+        QTest::newRow("rounds to a billion") << "en_US" << "999999999.999" << -1.0;
     }
 
     void doubleFromString()
