@@ -1,5 +1,7 @@
 #include "NotificationRequest.h"
 
+#include <cmath>
+
 QJsonObject NotificationRequest::toJson() const
 {
     return {{QStringLiteral("identifier"), identifier},
@@ -20,7 +22,11 @@ NotificationRequest NotificationRequest::fromJson(const QJsonObject& json)
     request.categoryIdentifier = json.value(QStringLiteral("category")).toString();
     request.badge = json.value(QStringLiteral("badge")).toInt();
     request.sound = json.value(QStringLiteral("sound")).toBool(true);
-    request.fireDate = QDateTime::fromMSecsSinceEpoch(
-        qint64(json.value(QStringLiteral("fireDate")).toDouble()), Qt::UTC);
+    // A damaged file may hold any number; only instants a date can hold are read (the range
+    // of a JavaScript date), the rest leave the date invalid.
+    const double msecs = json.value(QStringLiteral("fireDate")).toDouble();
+    constexpr double latest = 8.64e15;
+    if (std::isfinite(msecs) && std::abs(msecs) <= latest)
+        request.fireDate = QDateTime::fromMSecsSinceEpoch(qint64(msecs), Qt::UTC);
     return request;
 }

@@ -140,7 +140,12 @@ NotificationState NotificationStateFile::load()
             state.damaged = true;
             continue;
         }
-        state.pending << NotificationRequest::fromJson(request);
+        NotificationRequest read = NotificationRequest::fromJson(request);
+        if (!read.fireDate.isValid()) {
+            state.damaged = true;
+            continue;
+        }
+        state.pending << read;
     }
     state.wakeUnit = typed(QStringLiteral("wakeUnit"), QJsonValue::String).toString();
     return state;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 // Money the user types: the input rule and the parser agree, every amount read is in range,
 // and what the app shows for editing reads back as the same amount.
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         const std::optional<double> again =
             MoneyManager::doubleFromString(MoneyManager::decimalString(*amount));
-        if (!again || std::abs(*again - *amount) > 0.005 + 1e-9)
+        // Half a cent, and the double's own rounding at that size.
+        const double slack = 0.005 + 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, *amount);
+        if (!again || std::abs(*again - *amount) > slack)
             std::abort();
         MoneyManager::currencyString(*amount);
     }

@@ -128,6 +128,12 @@ private slots:
             << QByteArray(R"({"authorization": "authorized", "pending": [)"
                           R"({"identifier": "kept", "fireDate": 4102444800000},)"
                           R"({"identifier": 5, "fireDate": "soon"}]})");
+        // A number no date can hold must not reach the conversion to milliseconds.
+        QTest::newRow("notifications: a date past any calendar")
+            << Target::notifications
+            << QByteArray(R"({"authorization": "authorized", "pending": [)"
+                          R"({"identifier": "kept", "fireDate": 4102444800000},)"
+                          R"({"identifier": "far", "fireDate": 2.0444e33}]})");
     }
 
     void damagedFileIsCopiedBeforeRewrite()
