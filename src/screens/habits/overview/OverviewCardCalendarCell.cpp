@@ -60,15 +60,10 @@ void OverviewCardCalendarCell::reloadData()
                                   today());
     m_monthTitle = DateFormats::string(m_month.startOfDay(), DateFormats::Template::MonthYear);
     m_weekdays = DateFormats::weekdaySymbols(m_firstWeekday);
-    emit pageChanged();
-}
-
-QVariantList OverviewCardCalendarCell::days() const
-{
-    QVariantList list;
-    list.reserve(m_page.size());
+    m_days.clear();
+    m_days.reserve(m_page.size());
     for (const CalendarMonth::Day& day : m_page) {
-        list.append(QVariantMap{
+        m_days.append(QVariantMap{
             {QStringLiteral("day"), day.date.day()},
             {QStringLiteral("date"), day.date},
             {QStringLiteral("inMonth"), day.inMonth},
@@ -80,7 +75,7 @@ QVariantList OverviewCardCalendarCell::days() const
             {QStringLiteral("chain"), day.chain},
         });
     }
-    return list;
+    emit pageChanged();
 }
 
 QDate OverviewCardCalendarCell::minimumDateForCalendar() const

@@ -41,7 +41,7 @@ public:
     QString habitIcon() const { return m_icon; }
     QString monthTitle() const { return m_monthTitle; }
     QStringList weekdays() const { return m_weekdays; }
-    QVariantList days() const;
+    QVariantList days() const { return m_days; }
     const QList<CalendarMonth::Day>& page() const { return m_page; }
     QDate month() const { return m_month; }
     int firstWeekday() const { return m_firstWeekday; }
@@ -84,4 +84,6 @@ private:
     QDate m_month;
     int m_firstWeekday = 1;
     QList<CalendarMonth::Day> m_page;
+    // The page as the view reads it, made once per page.
+    QVariantList m_days;
 };

@@ -81,8 +81,8 @@ void OverviewCardCurrentGoalCell::refresh()
         m_habit = nullptr;
         return;
     }
-    refreshGoalLabel();
     const Goal* goal = HabitTiming::currentGoal(*m_habit);
+    refreshGoalLabel(goal);
     const double elapsed = HabitTiming::elapsedSeconds(*m_habit);
     // Once every goal is reached the current goal is behind: the ring stays full and nothing
     // is left, rather than a time left below zero.
@@ -110,9 +110,8 @@ void OverviewCardCurrentGoalCell::refresh()
         m_textSwitcher->next();
 }
 
-void OverviewCardCurrentGoalCell::refreshGoalLabel()
+void OverviewCardCurrentGoalCell::refreshGoalLabel(const Goal* goal)
 {
-    const Goal* goal = HabitTiming::currentGoal(*m_habit);
     QString label = goal ? shownGoalName(*goal) : QString();
     if (label == m_goalLabel)
         return;

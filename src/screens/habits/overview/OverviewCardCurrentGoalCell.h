@@ -72,7 +72,7 @@ signals:
     void textSwitcherChanged();
 
 private:
-    void refreshGoalLabel();
+    void refreshGoalLabel(const Goal* goal);
     void refreshAffirmations();
 
     Habit* m_habit = nullptr;
