@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, registers brevant:// links and starts the app.
+# Installs what is missing, builds, registers brevant:// links and starts the app
+# (`--widget`: a new desktop widget instead).
 # Without a display the window runs on a virtual X server shared over VNC on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 app="$PWD/build/src/app/brevant"
+widget="$PWD/build/src/widget/brevant-widget"
 
 # Let the desktop hand brevant://habit/<id> links to the app.
 apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 mkdir -p "$apps"
 sed "s|@BREVANT@|$app|" resources/brevant.desktop.in > "$apps/brevant.desktop"
+sed "s|@BREVANT_WIDGET@|$widget|" resources/brevant-widget.desktop.in > "$apps/brevant-widget.desktop"
 update-desktop-database "$apps" >/dev/null 2>&1 || true
 xdg-mime default brevant.desktop x-scheme-handler/brevant >/dev/null 2>&1 || true
+
+if [ "${1:-}" = "--widget" ]; then
+  shift
+  app="$widget"
+fi
 
 fail() {
   echo "error: $*" >&2

@@ -519,5 +519,29 @@
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
+    <message id="widget.habit.parameter.title">
+        <source>Habit</source>
+        <translation>Gewohnheit</translation>
+    </message>
+    <message id="widget.habit.customisation.intent.title">
+        <source>Choose a habit</source>
+        <translation>Gewohnheit wählen</translation>
+    </message>
+    <message id="widget.empty.message">
+        <source>Add a habit in Brevant to see it here.</source>
+        <translation>Füge in Brevant eine Gewohnheit hinzu, um sie hier zu sehen.</translation>
+    </message>
+    <message id="widget.action.remove">
+        <source>Remove widget</source>
+        <translation>Widget entfernen</translation>
+    </message>
+    <message id="widget.autostart.name">
+        <source>Brevant widget</source>
+        <translation>Brevant-Widget</translation>
+    </message>
+    <message id="widget.autostart.comment">
+        <source>Shows one of your habits on the desktop</source>
+        <translation>Zeigt eine deiner Gewohnheiten auf dem Schreibtisch</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,29 @@
         <source>Currency</source>
         <translation>Currency</translation>
     </message>
+    <message id="widget.habit.parameter.title">
+        <source>Habit</source>
+        <translation>Habit</translation>
+    </message>
+    <message id="widget.habit.customisation.intent.title">
+        <source>Choose a habit</source>
+        <translation>Choose a habit</translation>
+    </message>
+    <message id="widget.empty.message">
+        <source>Add a habit in Brevant to see it here.</source>
+        <translation>Add a habit in Brevant to see it here.</translation>
+    </message>
+    <message id="widget.action.remove">
+        <source>Remove widget</source>
+        <translation>Remove widget</translation>
+    </message>
+    <message id="widget.autostart.name">
+        <source>Brevant widget</source>
+        <translation>Brevant widget</translation>
+    </message>
+    <message id="widget.autostart.comment">
+        <source>Shows one of your habits on the desktop</source>
+        <translation>Shows one of your habits on the desktop</translation>
+    </message>
 </context>
 </TS>

@@ -62,10 +62,7 @@ void SceneDelegate::registerScreens()
 
 bool SceneDelegate::prefersDarkAppearance()
 {
-    const QByteArray chosen = qgetenv("BREVANT_APPEARANCE");
-    if (!chosen.isEmpty())
-        return chosen == "dark";
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return NamedColors::systemPrefersDark();
 }
 
 void SceneDelegate::openUrlContexts(const QList<QUrl>& urls)

@@ -137,15 +137,21 @@ int main(int argc, char* argv[])
                                        Qt::QueuedConnection);
     QTimer::singleShot(firstFrameWaitMs, &app, afterFirstFrame);
 
-    QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
-                     [&](const QUrl& link) { sceneDelegate.openUrlContexts({link}); });
-    QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate, [&] {
+    const auto comeForward = [&] {
         if (QQuickWindow* window = sceneDelegate.window()) {
             window->show();
             window->raise();
             window->requestActivate();
         }
-    });
+    };
+    // A link from the widget or the desktop brings the window forward even when the link
+    // itself is not followed (a screen is open over the list).
+    QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
+                     [&, comeForward](const QUrl& link) {
+                         comeForward();
+                         sceneDelegate.openUrlContexts({link});
+                     });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate, comeForward);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
                      [&, wasActive = false](Qt::ApplicationState state) mutable {
                          notifications.setApplicationActive(state == Qt::ApplicationActive);

@@ -14,6 +14,7 @@
 
 namespace {
 std::unique_ptr<CoreDataStack> instance;
+bool readOnlyStore = false;
 
 const QString modelName = QStringLiteral("Brevant");
 const QString storeFileName = QStringLiteral("Brevant.sqlite");
@@ -49,6 +50,17 @@ void CoreDataStack::resetSharedForTesting()
     instance.reset();
 }
 
+void CoreDataStack::setReadOnly(bool readOnly)
+{
+    readOnlyStore = readOnly;
+    instance.reset();
+}
+
+void CoreDataStack::reopen()
+{
+    instance.reset();
+}
+
 CoreDataStack::~CoreDataStack() = default;
 
 PersistentContainer& CoreDataStack::persistentContainer()
@@ -65,6 +77,14 @@ std::unique_ptr<PersistentContainer> CoreDataStack::makeContainer()
     if (containerPath.isEmpty())
         qFatal("Shared file container could not be created.");
     const QString newStore = containerPath + QLatin1Char('/') + storeFileName;
+    if (readOnlyStore) {
+        // A missing or not yet migrated store is an ordinary state for a reader: the app
+        // is not installed yet or about to migrate, so it is not logged as a failure.
+        container->setReadOnly(true);
+        container->storeDescriptions() = {PersistentContainer::StoreDescription{newStore}};
+        container->loadPersistentStores([](const auto&, const auto&) {});
+        return container;
+    }
 
     QString oldStore = container->storeDescriptions().first().path;
     if (!QFileInfo::exists(oldStore))

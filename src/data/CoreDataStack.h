@@ -14,6 +14,11 @@ public:
     static CoreDataStack& shared();
     // Releases the instance so the next use builds it again (tests change the directories).
     static void resetSharedForTesting();
+    // For the widget program: the store is opened read-only, never created, moved or
+    // migrated here (the app does that), and reopen() drops everything read so far so the
+    // next use reads the store as it is now. Objects handed out before are gone after it.
+    static void setReadOnly(bool readOnly);
+    static void reopen();
 
     PersistentContainer& persistentContainer();
     ObjectContext& context();

@@ -307,3 +307,11 @@ void ObjectContext::processPendingChanges()
     const ChangeSet changes = std::exchange(m_pending, ChangeSet());
     emit objectsDidChange(changes);
 }
+
+void ObjectContext::readConsistently(const std::function<void()>& read)
+{
+    const bool transaction = m_db && m_db->exec("BEGIN");
+    read();
+    if (transaction)
+        m_db->exec("COMMIT");
+}

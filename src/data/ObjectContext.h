@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // Reports the changes made since the last report; runs by itself once control returns
     // to the event loop, and before every save and after every rollback.
     void processPendingChanges();
+
+    // Runs `read` in one read transaction, so everything it loads comes from the same saved
+    // state of the store, even while another process saves.
+    void readConsistently(const std::function<void()>& read);
 
     // Makes sure the objects of the entity are in memory (a habit's relationships ask this).
     void ensureLoaded(EntityKind kind);

@@ -103,6 +103,8 @@ QString PersistentContainer::defaultDirectory()
 std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& path,
                                                                Error* error) const
 {
+    if (m_readOnly)
+        return openReadOnly(path, error);
     const bool exists = QFileInfo::exists(path);
     if (!exists) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -140,8 +142,29 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
     return db;
 }
 
+std::unique_ptr<SqliteDatabase> PersistentContainer::openReadOnly(const QString& path,
+                                                                  Error* error) const
+{
+    if (!QFileInfo::exists(path)) {
+        *error = failure(SQLITE_CANTOPEN, QStringLiteral("The store has not been created yet"), path);
+        return nullptr;
+    }
+    auto db = SqliteDatabase::open(path, SqliteDatabase::OpenMode::ReadOnly, error);
+    if (!db || !StoreSchema::check(*db, error))
+        return nullptr;
+    // An older store is being (or is about to be) migrated by the app: read it only after.
+    if (StoreSchema::version(*db) != StoreSchema::currentVersion) {
+        *error = failure(SQLITE_SCHEMA, QStringLiteral("The store is not at the current version yet"),
+                         path);
+        return nullptr;
+    }
+    return db;
+}
+
 std::unique_ptr<SqliteDatabase> PersistentContainer::openConnection(Error* error) const
 {
+    if (m_readOnly)
+        return openReadOnly(m_storePath, error);
     auto db = SqliteDatabase::open(m_storePath, SqliteDatabase::OpenMode::ExistingOnly, error);
     if (db && !configure(*db, error))
         return nullptr;

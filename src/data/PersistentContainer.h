@@ -24,6 +24,10 @@ public:
     ~PersistentContainer();
 
     QString name() const { return m_name; }
+    // Read-only stores (the widget program): the file is opened only when it exists at the
+    // current version (the app creates and migrates it), and nothing is ever written to it.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
     // The per-application directory where stores were kept before the shared container.
     static QString defaultDirectory();
     QList<StoreDescription>& storeDescriptions() { return m_descriptions; }
@@ -46,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<SqliteDatabase> openStore(const QString& path, Error* error) const;
+    std::unique_ptr<SqliteDatabase> openReadOnly(const QString& path, Error* error) const;
     std::unique_ptr<SqliteDatabase> openConnection(Error* error) const;
 
     QString m_name;
@@ -53,4 +58,5 @@ private:
     std::unique_ptr<SqliteDatabase> m_db;
     QString m_storePath;
     Error m_unavailable;
+    bool m_readOnly = false;
 };

@@ -36,11 +36,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -338,6 +340,54 @@ QList<Scenario> scenarios(const QString& dataRoot)
 }
 } // namespace
 
+// The desktop widget, drawn by its own program on stores made here, light and dark, in English
+// and German.
+void widgetPictures(const QString& dataRoot, const QString& out, const QString& only)
+{
+    struct Case {
+        const char* name;
+        int habits;
+        int chosen;
+        bool configuration;
+    };
+    const Case cases[] = {{"widget-abstinence", 1, -1, false},
+                          {"widget-remaining", 2, 1, false},
+                          {"widget-empty", 0, -1, false},
+                          {"widget-configuration", 3, 1, true}};
+    const QString widgetId = QStringLiteral("5b0c3c1e-6d55-4a53-9d8e-0d2b7c6a9f10");
+    for (const Case& c : cases) {
+        if (!QLatin1String(c.name).startsWith(only))
+            continue;
+        delete habitList(c.habits, dataRoot);
+        if (c.chosen >= 0) {
+            QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brevant/widgets.ini"),
+                               QSettings::IniFormat);
+            const QUuid chosen = Habit::fetchHabits().at(c.chosen)->id();
+            settings.setValue(widgetId + QStringLiteral("/habit"), chosen.toString(QUuid::WithoutBraces));
+        }
+        CoreDataStack::resetSharedForTesting();
+        for (const char* language : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+            for (const char* look : {"light", "dark"}) {
+                QProcess widget;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("LC_ALL"), QLatin1String(language));
+                environment.insert(QStringLiteral("LANGUAGE"), QString());
+                environment.insert(QStringLiteral("BREVANT_APPEARANCE"), QLatin1String(look));
+                widget.setProcessEnvironment(environment);
+                const QString file = QStringLiteral("%1/%2-%3%4.png")
+                                         .arg(out, QLatin1String(c.name), QLatin1String(look),
+                                              language[0] == 'd' ? QStringLiteral("-de") : QString());
+                widget.start(QStringLiteral(BREVANT_WIDGET_EXECUTABLE),
+                             {QStringLiteral("--widget-id"), widgetId,
+                              c.configuration ? QStringLiteral("--grab-configuration") : QStringLiteral("--grab"),
+                              file});
+                if (!widget.waitForFinished(20000) || widget.exitCode() != 0)
+                    warnings << QStringLiteral("The widget picture %1 failed").arg(file);
+            }
+        }
+    }
+}
+
 int main(int argc, char* argv[])
 {
     // Sample habits live in a throw-away data directory.
@@ -411,6 +461,8 @@ int main(int argc, char* argv[])
             }
         }
     }
+    if (!check)
+        widgetPictures(dataRoot.path(), out, only);
     if (!warnings.isEmpty())
         fprintf(stderr, "%lld warnings\n", qsizetype(warnings.size()));
     return warnings.isEmpty() ? 0 : 1;

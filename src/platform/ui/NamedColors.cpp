@@ -2,7 +2,9 @@
 
 #include "TextContrast.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QPalette>
 #include <QJSEngine>
 
 namespace {
@@ -97,4 +99,12 @@ void NamedColors::setDark(bool dark)
         return;
     m_dark = dark;
     emit darkChanged();
+}
+
+bool NamedColors::systemPrefersDark()
+{
+    const QByteArray chosen = qgetenv("BREVANT_APPEARANCE");
+    if (!chosen.isEmpty())
+        return chosen == "dark";
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }

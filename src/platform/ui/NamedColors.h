@@ -35,6 +35,8 @@ public:
     static constexpr int habitColorCount = 21;
 
     bool isDark() const { return m_dark; }
+    // The appearance the desktop asks for (or BREVANT_APPEARANCE=light|dark, for screenshots).
+    static bool systemPrefersDark();
     void setDark(bool dark);
 
 signals:

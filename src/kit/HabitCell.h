@@ -13,9 +13,9 @@
 class Goal;
 class Habit;
 
-// One habit card of the list: its name, icon and colour, and the live counter, current goal
-// and progress, refreshed on every whole second of the clock while the card exists. A text
-// that did not change is neither rebuilt nor handed to the view again.
+// One habit card, in the list and on the widget: its name, icon and colour, and the live
+// counter, current goal and progress, refreshed on every whole second of the clock while the
+// card exists. A text that did not change is neither rebuilt nor handed to the view again.
 class HabitCell : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -1,0 +1,24 @@
+#include "ChangeHabitIntent.h"
+
+#include "Localization.h"
+
+QString ChangeHabitIntent::title()
+{
+    return Localization::text("widget.habit.customisation.intent.title");
+}
+
+QString ChangeHabitIntent::habitParameterTitle()
+{
+    return Localization::text("widget.habit.parameter.title");
+}
+
+std::optional<HabitEntity> ChangeHabitIntent::resolvedHabit() const
+{
+    const HabitQuery query;
+    if (habit) {
+        const QList<HabitEntity> found = query.entities({habit->id});
+        if (!found.isEmpty())
+            return found.constFirst();
+    }
+    return query.defaultResult();
+}

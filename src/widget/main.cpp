@@ -1,0 +1,121 @@
+// The widget program: one habit of the shared store, live on the desktop, in a small window of
+// its own. Each widget has an identity (a UUID) that keys its settings and autostart entry.
+#include "CoreDataStack.h"
+#include "HabitTiming.h"
+#include "IconProvider.h"
+#include "Localization.h"
+#include "NamedColors.h"
+#include "WidgetAutostart.h"
+#include "WidgetController.h"
+#include "WidgetSettings.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// Prints what the widget shows after every reload, for tests that drive the app beside it.
+void dumpStates(WidgetController& controller)
+{
+    const auto print = [&controller] {
+        const QByteArray title = controller.cell()->title().toUtf8();
+        std::printf("state %s|%lld\n", controller.hasHabit() ? title.constData() : "",
+                    controller.hasHabit() ? controller.shownStart().toSecsSinceEpoch() : 0LL);
+        std::fflush(stdout);
+    };
+    QObject::connect(&controller, &WidgetController::stateChanged, &controller, print);
+}
+// For the screenshot gallery: a picture of the widget (or of its configuration list) once
+// it has drawn, then quits.
+void grabAndQuit(QQuickWindow* window, const QString& path, bool configuration = false)
+{
+    QTimer::singleShot(configuration ? 0 : 600, window, [window, path, configuration] {
+        QQuickWindow* target = window;
+        if (configuration) {
+            QMetaObject::invokeMethod(window, "openConfiguration", Q_ARG(QVariant, 0),
+                                      Q_ARG(QVariant, 0));
+            target = window->property("configurationWindow").value<QQuickWindow*>();
+        }
+        QTimer::singleShot(configuration ? 600 : 0, window, [target, path] {
+            const bool saved = target && target->grabWindow().save(path);
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    });
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A 170-pixel card redrawn once a second needs no GPU; the software renderer keeps the
+    // program small.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("brevant"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brevant"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("brevant-widget"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    const QCommandLineOption widgetOption(QStringLiteral("widget-id"),
+                                          QStringLiteral("The widget to show (a UUID)."),
+                                          QStringLiteral("id"));
+    const QCommandLineOption dumpOption(QStringLiteral("dump-state"),
+                                        QStringLiteral("Print what is shown after every reload."));
+    const QCommandLineOption grabOption(QStringLiteral("grab"),
+                                        QStringLiteral("Save a picture of the widget and quit."),
+                                        QStringLiteral("png"));
+    const QCommandLineOption grabConfigurationOption(
+        QStringLiteral("grab-configuration"),
+        QStringLiteral("Save a picture of the configuration list and quit."), QStringLiteral("png"));
+    parser.addOptions({widgetOption, dumpOption, grabOption, grabConfigurationOption});
+    parser.addHelpOption();
+    parser.process(app);
+
+    Localization::configure();
+    NamedColors::shared().setDark(NamedColors::systemPrefersDark());
+
+    QUuid widgetId;
+    if (parser.isSet(widgetOption)) {
+        widgetId = QUuid::fromString(parser.value(widgetOption));
+        if (widgetId.isNull()) {
+            std::fprintf(stderr, "brevant-widget: --widget-id takes a UUID\n");
+            return 2;
+        }
+    } else {
+        // Started from the menu: a new widget, which comes back at every login until removed.
+        widgetId = QUuid::createUuid();
+        if (!WidgetAutostart::install(widgetId, QCoreApplication::applicationFilePath()))
+            qWarning("The widget's autostart entry could not be written.");
+    }
+
+    CoreDataStack::setReadOnly(true);
+    WidgetSettings settings(widgetId);
+    WidgetController controller(widgetId, settings);
+    if (parser.isSet(dumpOption))
+        dumpStates(controller);
+    controller.reload();
+
+    QQmlApplicationEngine engine;
+    engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&controller)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Widget/WidgetView.qml")));
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    // Where the display server lets a window choose its place (X11), it stands where it was
+    // left; Wayland places it itself.
+    if (const std::optional<QPoint> position = settings.position())
+        window->setPosition(*position);
+    window->show();
+    if (parser.isSet(grabOption))
+        grabAndQuit(window, parser.value(grabOption));
+    else if (parser.isSet(grabConfigurationOption))
+        grabAndQuit(window, parser.value(grabConfigurationOption), true);
+    return app.exec();
+}
