@@ -54,15 +54,15 @@ Item {
         anchors.top: caption.bottom
         anchors.topMargin: 2
         width: parent.width
-        height: 40
+        height: 44
         text: face.cell.counterText
         color: face.palette.text
         font.pixelSize: 17
         font.weight: Font.DemiBold
+        // Long units (German) shrink rather than lose the seconds.
         wrapMode: Text.Wrap
-        maximumLineCount: 2
         fontSizeMode: Text.Fit
-        minimumPixelSize: 11
+        minimumPixelSize: 10
         verticalAlignment: Text.AlignTop
     }
 

@@ -351,7 +351,7 @@ void widgetPictures(const QString& dataRoot, const QString& out, const QString& 
         bool configuration;
     };
     const Case cases[] = {{"widget-abstinence", 1, -1, false},
-                          {"widget-remaining", 2, 1, false},
+                          {"widget-remaining", 2, 0, false},
                           {"widget-empty", 0, -1, false},
                           {"widget-configuration", 3, 1, true}};
     const QString widgetId = QStringLiteral("5b0c3c1e-6d55-4a53-9d8e-0d2b7c6a9f10");
