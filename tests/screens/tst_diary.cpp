@@ -19,6 +19,7 @@
 #include "NavigationController.h"
 #include "NotificationCenter.h"
 #include "Preferences.h"
+#include "ResultsListModel.h"
 #include "ScreenHarness.h"
 #include "StoreFixture.h"
 #include "StoryboardRegistry.h"
@@ -430,8 +431,8 @@ private slots:
         editor->onSaveButtonPressed();
         ScreenHarness::settle();
         QCOMPARE(diary->diaryEntries().size(), 2);
-        // A row opens its entry for editing.
-        diary->didSelectRow(0);
+        // A row opens its entry for editing (the new one is the earlier of the day).
+        diary->didSelectRow(1);
         ScreenHarness::settle();
         QCOMPARE(harness->top<DiaryEntryVC>()->intention(), QStringLiteral("edit"));
         QCOMPARE(harness->top<DiaryEntryVC>()->note(), QStringLiteral("Evening"));
@@ -440,9 +441,10 @@ private slots:
     void habitListDiaryAction()
     {
         Habit* h = savedHabit(3);
-        auto* list = qobject_cast<MainVC*>(harness->openRoot());
-        QVERIFY(list);
+        harness->openRoot();
         ScreenHarness::settle();
+        auto* list = harness->top<MainVC>();
+        QVERIFY(list);
         list->openDiaryEntry(0);
         auto* editor = harness->top<DiaryEntryVC>();
         QVERIFY(editor);

@@ -114,8 +114,9 @@ private slots:
         QCOMPARE(durations(goals->completedGoals()), (QList<double>{1, 2, 3}));
         QCOMPARE(durations(goals->upcomingGoals()), (QList<double>{elapsed / day, 7}));
         QCOMPARE(goals->rows().size(), 2);
-        // The current goal is the first one not yet passed, shown highlighted.
-        QCOMPARE(goals->currentRow(), 0);
+        // The engine's current goal, highlighted: a goal just reached this very moment is
+        // still listed ahead, but the counter already aims at the next one.
+        QCOMPARE(goals->currentRow(), 1);
         QCOMPARE(goals->title(), Localization::text("title.goals"));
         QCOMPARE(goals->rightBarButtonItems().size(), 1);
     }
