@@ -542,6 +542,105 @@
     <message id="widget.autostart.comment">
         <source>Shows one of your habits on the desktop</source>
         <translation>Zeigt eine deiner Gewohnheiten auf dem Schreibtisch</translation>
+    <message id="title.diary.entry.reset">
+        <source>Relapse</source>
+        <translation>Rückfall</translation>
+    </message>
+    <message id="title.diary.entry.create">
+        <source>New entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message id="title.diary.entry.edit">
+        <source>Edit entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message id="accessibility.diary.date">
+        <source>Date of the entry</source>
+        <translation>Datum des Eintrags</translation>
+    </message>
+    <message id="accessibility.diary.note">
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message id="placeholder.diary.note">
+        <source>How are you? What happened?</source>
+        <translation>Wie geht es dir? Was ist passiert?</translation>
+    </message>
+    <message id="label.diary.reset.switch">
+        <source>This was a relapse (the counter starts again)</source>
+        <translation>Das war ein Rückfall (der Zähler beginnt von vorn)</translation>
+    </message>
+    <message id="label.habit.reset.spendings">
+        <source>Spent on the relapse</source>
+        <translation>Für den Rückfall aufgewendet</translation>
+    </message>
+    <message id="accessibility.diary.add">
+        <source>New diary entry</source>
+        <translation>Neuer Tagebucheintrag</translation>
+    </message>
+    <message id="accessibility.diary.reset">
+        <source>relapse</source>
+        <translation>Rückfall</translation>
+    </message>
+    <message id="title.alert.delete.reset">
+        <source>Delete this relapse?</source>
+        <translation>Diesen Rückfall löschen?</translation>
+    </message>
+    <message id="message.alert.delete.reset">
+        <source>Your counter will go back to the relapse before it, or to the start.</source>
+        <translation>Dein Zähler geht dann auf den Rückfall davor oder auf den Anfang zurück.</translation>
+    </message>
+    <message id="button.delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="title.goals">
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message id="accessibility.goal.add">
+        <source>New personal goal</source>
+        <translation>Neues persönliches Ziel</translation>
+    </message>
+    <message id="segment.goals.upcoming">
+        <source>Upcoming</source>
+        <translation>Anstehend</translation>
+    </message>
+    <message id="segment.goals.completed">
+        <source>Completed</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message id="message.empty.state.goals">
+        <source>No goal reached yet. Keep going!</source>
+        <translation>Noch kein Ziel erreicht. Bleib dran!</translation>
+    </message>
+    <message id="message.alert.current.goal">
+        <source>Show this goal as your current goal until you reach it?</source>
+        <translation>Dieses Ziel als aktuelles Ziel zeigen, bis du es erreichst?</translation>
+    </message>
+    <message id="button.set">
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message id="button.set.current.goal">
+        <source>Set as current goal</source>
+        <translation>Als aktuelles Ziel festlegen</translation>
+    </message>
+    <message id="title.goal.creation">
+        <source>Personal goal</source>
+        <translation>Persönliches Ziel</translation>
+    </message>
+    <message id="label.goal.creation.hint">
+        <source>Choose when you want to reach your goal.</source>
+        <translation>Wähle, wann du dein Ziel erreichen willst.</translation>
+    </message>
+    <message id="label.goal.from.now">
+        <source>From now</source>
+        <translation>Ab jetzt</translation>
+    </message>
+    <message id="label.goal.from.reset">
+        <source>Since the start of your abstinence</source>
+        <translation>Seit Beginn deiner Abstinenz</translation>
     </message>
 </context>
 </TS>

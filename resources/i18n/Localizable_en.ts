@@ -542,6 +542,105 @@
     <message id="widget.autostart.comment">
         <source>Shows one of your habits on the desktop</source>
         <translation>Shows one of your habits on the desktop</translation>
+    <message id="title.diary.entry.reset">
+        <source>Relapse</source>
+        <translation>Relapse</translation>
+    </message>
+    <message id="title.diary.entry.create">
+        <source>New entry</source>
+        <translation>New entry</translation>
+    </message>
+    <message id="title.diary.entry.edit">
+        <source>Edit entry</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message id="accessibility.diary.date">
+        <source>Date of the entry</source>
+        <translation>Date of the entry</translation>
+    </message>
+    <message id="accessibility.diary.note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="placeholder.diary.note">
+        <source>How are you? What happened?</source>
+        <translation>How are you? What happened?</translation>
+    </message>
+    <message id="label.diary.reset.switch">
+        <source>This was a relapse (the counter starts again)</source>
+        <translation>This was a relapse (the counter starts again)</translation>
+    </message>
+    <message id="label.habit.reset.spendings">
+        <source>Spent on the relapse</source>
+        <translation>Spent on the relapse</translation>
+    </message>
+    <message id="accessibility.diary.add">
+        <source>New diary entry</source>
+        <translation>New diary entry</translation>
+    </message>
+    <message id="accessibility.diary.reset">
+        <source>relapse</source>
+        <translation>relapse</translation>
+    </message>
+    <message id="title.alert.delete.reset">
+        <source>Delete this relapse?</source>
+        <translation>Delete this relapse?</translation>
+    </message>
+    <message id="message.alert.delete.reset">
+        <source>Your counter will go back to the relapse before it, or to the start.</source>
+        <translation>Your counter will go back to the relapse before it, or to the start.</translation>
+    </message>
+    <message id="button.delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="title.goals">
+        <source>Goals</source>
+        <translation>Goals</translation>
+    </message>
+    <message id="accessibility.goal.add">
+        <source>New personal goal</source>
+        <translation>New personal goal</translation>
+    </message>
+    <message id="segment.goals.upcoming">
+        <source>Upcoming</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message id="segment.goals.completed">
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message id="message.empty.state.goals">
+        <source>No goal reached yet. Keep going!</source>
+        <translation>No goal reached yet. Keep going!</translation>
+    </message>
+    <message id="message.alert.current.goal">
+        <source>Show this goal as your current goal until you reach it?</source>
+        <translation>Show this goal as your current goal until you reach it?</translation>
+    </message>
+    <message id="button.set">
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message id="button.set.current.goal">
+        <source>Set as current goal</source>
+        <translation>Set as current goal</translation>
+    </message>
+    <message id="title.goal.creation">
+        <source>Personal goal</source>
+        <translation>Personal goal</translation>
+    </message>
+    <message id="label.goal.creation.hint">
+        <source>Choose when you want to reach your goal.</source>
+        <translation>Choose when you want to reach your goal.</translation>
+    </message>
+    <message id="label.goal.from.now">
+        <source>From now</source>
+        <translation>From now</translation>
+    </message>
+    <message id="label.goal.from.reset">
+        <source>Since the start of your abstinence</source>
+        <translation>Since the start of your abstinence</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,20 @@ AlertController* ActionSheet::showDatePicker(ViewController* from, const QString
     return alert;
 }
 
+AlertController* ActionSheet::showDateTimePicker(ViewController* from, const QString& title,
+                                                 const QString& saveTitle, const QDateTime& value,
+                                                 const QDateTime& minimum, const QDateTime& maximum,
+                                                 std::function<void(const QDateTime&)> onSave)
+{
+    AlertController* alert = sheet(title);
+    auto* picker = new DateWheelPicker(value, true, maximum, alert);
+    picker->setMinimum(minimum);
+    finishPickerSheet(from, alert, QStringLiteral("dateTimePicker"), picker,
+                      QStringLiteral("DateWheels.qml"), saveTitle,
+                      [picker, onSave] { if (onSave) onSave(picker->value()); });
+    return alert;
+}
+
 AlertController* ActionSheet::showCurrencyPicker(ViewController* from, const QString& title,
                                                  const QString& currencyCode,
                                                  std::function<void(const QString&)> onSave)

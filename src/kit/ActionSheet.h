@@ -22,6 +22,11 @@ public:
                                            const QString& saveTitle, const QDateTime& value,
                                            bool withTime, const QDateTime& maximum,
                                            std::function<void(const QDateTime&)> onSave);
+    // A moment in wheels, between `minimum` and `maximum` (each when valid).
+    static AlertController* showDateTimePicker(ViewController* from, const QString& title,
+                                               const QString& saveTitle, const QDateTime& value,
+                                               const QDateTime& minimum, const QDateTime& maximum,
+                                               std::function<void(const QDateTime&)> onSave);
     static AlertController* showCurrencyPicker(ViewController* from, const QString& title,
                                                const QString& currencyCode,
                                                std::function<void(const QString&)> onSave);

@@ -53,6 +53,14 @@ void DateWheelPicker::change(QDate date, QTime time)
         date = latest.date();
         time = m_withTime ? QTime(latest.time().hour(), latest.time().minute()) : QTime(0, 0);
     }
+    if (m_minimum.isValid() && QDateTime(date, time) < m_minimum) {
+        const QDateTime earliest = m_minimum.toLocalTime();
+        const QTime at(earliest.time().hour(), earliest.time().minute());
+        const QDateTime whole = QDateTime(earliest.date(), at) < earliest
+            ? QDateTime(earliest.date(), at).addSecs(60) : QDateTime(earliest.date(), at);
+        date = whole.date();
+        time = m_withTime ? whole.time() : QTime(0, 0);
+    }
     if (date == m_date && time == m_time)
         return;
     m_date = date;
@@ -85,6 +93,12 @@ void DateWheelPicker::setHour(int hour)
 void DateWheelPicker::setMinute(int minute)
 {
     change(m_date, QTime(m_time.hour(), std::clamp(minute, 0, 59)));
+}
+
+void DateWheelPicker::setMinimum(const QDateTime& minimum)
+{
+    m_minimum = minimum;
+    change(m_date, m_time);
 }
 
 QDateTime DateWheelPicker::value() const

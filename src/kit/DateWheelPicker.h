@@ -54,6 +54,10 @@ public:
 
     // The chosen moment in local time (the start of the day without time wheels).
     QDateTime value() const;
+    // Nothing earlier can be chosen either; a moment between whole minutes rounds up to the
+    // next one. The current value moves up to it.
+    void setMinimum(const QDateTime& minimum);
+    QDateTime minimum() const { return m_minimum; }
 
 signals:
     void valueChanged();
@@ -65,4 +69,5 @@ private:
     QTime m_time;
     bool m_withTime;
     QDateTime m_maximum;
+    QDateTime m_minimum;
 };

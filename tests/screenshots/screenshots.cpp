@@ -16,6 +16,10 @@
 #include "HabitsStoryboard.h"
 #include "IconSelectionVC.h"
 #include "MainVC.h"
+#include "MotivationStoryboard.h"
+#include "GoalsVC.h"
+#include "DiaryEntryVC.h"
+#include "HabitViewController.h"
 #include "NotificationPermissionVC.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
@@ -50,6 +54,7 @@
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_MotivationPlugin)
 
 namespace {
 QStringList warnings;
@@ -177,6 +182,43 @@ void openHabit(WindowShell& shell, const QString& dataRoot, bool diary)
     list->selectRow(0);
 }
 
+// A screen of the overview's storyboard for the habit opened with a diary: pushed on the
+// habit's stack, or presented over it; `setup` runs before it shows.
+ViewController* overviewScreen(WindowShell& shell, const QString& dataRoot, const char* identifier,
+                               bool presented, const std::function<void(ViewController*)>& setup = {})
+{
+    openHabit(shell, dataRoot, true);
+    MotivationStoryboard::registerScreens(StoryboardRegistry::shared());
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    MainVC* list = listController(shell);
+    Habit* habit = list ? list->habitsInOrder().value(0) : nullptr;
+    if (!navigation || !habit)
+        return nullptr;
+    const QStringList notes = {Localization::text("placeholder.diary.note"), QStringLiteral("Craving after dinner, went for a walk instead."),
+                               QStringLiteral("Slept well. Feeling proud today!")};
+    int i = 0;
+    for (DiaryEntry* entry : DiaryEntry::fetchDiaryEntries(habit))
+        if (!entry->isReset() && i < notes.size())
+            entry->setNote(notes[i++]);
+    for (DiaryEntry* entry : DiaryEntry::fetchDiaryEntries(habit))
+        if (entry->isReset()) {
+            entry->setSpentMoney(12.5);
+            entry->setSpentTime(5400);
+            break;
+        }
+    CoreDataStack::shared().saveContext();
+    ViewController* screen = StoryboardRegistry::shared().instantiate(QStringLiteral("TabOverview"),
+                                                                      QLatin1String(identifier));
+    HabitViewController::passHabitId(screen, habit->id());
+    if (setup)
+        setup(screen);
+    if (presented)
+        navigation->topViewController()->present(screen);
+    else
+        navigation->pushViewController(screen);
+    return screen;
+}
+
 int scrollOverview(QQuickWindow* window, qreal by)
 {
     if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
@@ -280,6 +322,52 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"wizard-step3-date-sheet", [=](WindowShell& shell) {
              static_cast<HabitCreationStep3VC*>(wizard(shell, dataRoot, Predefined::alcohol, 3))->onTimestampButtonPressed();
          }},
+        {"diary-reset", [=](WindowShell& shell) {
+             auto* editor = qobject_cast<DiaryEntryVC*>(overviewScreen(shell, dataRoot, "DiaryEntryVC", true, [](ViewController* s) {
+                 s->setProperty("intention", QStringLiteral("reset"));
+                 s->setProperty("entryDate", Clock::now());
+             }));
+             if (!editor)
+                 return;
+             editor->textViewDidChange(QStringLiteral("Stressful day at work. Bought a pack on the way home."));
+             editor->onSpentButtonPressed();
+             if (auto* alert = qobject_cast<AlertController*>(shell.presentedViewControllers().constLast()))
+                 if (auto* dialog = qobject_cast<TextInputDialog*>(alert->contentObject())) {
+                     dialog->setText(QStringLiteral("12.50"));
+                     dialog->ok();
+                 }
+         }, true},
+        {"diary-note", [=](WindowShell& shell) {
+             auto* editor = qobject_cast<DiaryEntryVC*>(overviewScreen(shell, dataRoot, "DiaryEntryVC", true, [](ViewController* s) {
+                 s->setProperty("intention", QStringLiteral("create"));
+                 s->setProperty("entryDate", Clock::now());
+             }));
+             if (editor)
+                 editor->textViewDidChange(QStringLiteral("Ten days without a cigarette. Breathing feels easier."));
+         }, true},
+        {"diary-all", [=](WindowShell& shell) {
+             overviewScreen(shell, dataRoot, "DiaryVC", false, [](ViewController* s) {
+                 s->setProperty("intention", QStringLiteral("showAll"));
+             });
+         }, true},
+        {"diary-day", [=](WindowShell& shell) {
+             overviewScreen(shell, dataRoot, "DiaryVC", false, [](ViewController* s) {
+                 s->setProperty("intention", QStringLiteral("showByDate"));
+                 s->setProperty("dateForEntries", QDateTime(Clock::now().addDays(-33).date(), QTime(0, 0)));
+             });
+         }, true},
+        {"diary-empty", [=](WindowShell& shell) {
+             overviewScreen(shell, dataRoot, "DiaryVC", false, [](ViewController* s) {
+                 s->setProperty("intention", QStringLiteral("showByDate"));
+                 s->setProperty("dateForEntries", QDateTime(Clock::now().addDays(-1).date(), QTime(0, 0)));
+             });
+         }},
+        {"goals-upcoming", [=](WindowShell& shell) { overviewScreen(shell, dataRoot, "GoalsVC", false); }, true},
+        {"goals-completed", [=](WindowShell& shell) {
+             if (auto* goals = qobject_cast<GoalsVC*>(overviewScreen(shell, dataRoot, "GoalsVC", false)))
+                 goals->onSegmentChanged(GoalsVC::completed);
+         }, true},
+        {"goals-creation", [=](WindowShell& shell) { overviewScreen(shell, dataRoot, "GoalCreationVC", true); }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});

@@ -59,6 +59,11 @@ private slots:
         ViewController* screen = StoryboardRegistry::shared().instantiate(storyboard, identifier);
         // The wizard's steps show the template they are handed.
         HabitCreationStepBaseVC::passTemplate(screen, std::make_shared<HabitTemplate>(Predefined::custom));
+        // Screens that stop without the intention every presenter gives them.
+        const QHash<QString, QString> intentions = {{QStringLiteral("DiaryVC"), QStringLiteral("showAll")},
+                                                    {QStringLiteral("DiaryEntryVC"), QStringLiteral("create")}};
+        if (intentions.contains(identifier))
+            screen->setProperty("intention", intentions.value(identifier));
         // As a presenter does: the habit first, then the screen loads.
         HabitViewController::passHabitId(screen, habit->id());
         harness.shell().setRootViewController(screen);

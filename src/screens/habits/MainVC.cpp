@@ -1,6 +1,7 @@
 #include "MainVC.h"
 
 #include "BarButtonItem.h"
+#include "Clock.h"
 #include "Habit.h"
 #include "HabitListModel.h"
 #include "HabitTabsBarController.h"
@@ -118,7 +119,20 @@ void MainVC::onCreateHabitButtonPressed()
 
 // The menu's and toolbar's screens (diary entry, sharing, settings, the reorder screen)
 // arrive with their own issues; until then these open nothing.
-void MainVC::openDiaryEntry(int) {}
+void MainVC::openDiaryEntry(int row)
+{
+    Habit* habit = habitAt(row);
+    StoryboardRegistry& registry = StoryboardRegistry::shared();
+    if (!habit || !registry.contains(QStringLiteral("TabOverview"), QStringLiteral("DiaryEntryVC")))
+        return;
+    ViewController* entry = registry.instantiate(QStringLiteral("TabOverview"), QStringLiteral("DiaryEntryVC"));
+    HabitViewController::passHabitId(entry, habit->id());
+    entry->setProperty("intention", QStringLiteral("create"));
+    entry->setProperty("entryDate", Clock::now());
+    present(entry);
+    Haptics::shared().play(Haptics::light);
+}
+
 void MainVC::shareHabit(int) {}
 void MainVC::openHabitSettings(int) {}
 void MainVC::onEditHabitsButtonPressed() {}
