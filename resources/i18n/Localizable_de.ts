@@ -577,7 +577,7 @@
     </message>
     <message id="label.available">
         <source>Available now</source>
-        <translation>Jetzt verfügbar</translation>
+        <translation>Verfügbar</translation>
     </message>
     <message id="title.current.balance">
         <source>Current balance</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="label.potential.savings">
         <source>Potential savings</source>
-        <translation>Mögliche Ersparnis</translation>
+        <translation>Sparpotenzial</translation>
     </message>
     <message id="accessibility.reward.add">
         <source>Add reward</source>

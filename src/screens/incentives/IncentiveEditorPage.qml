@@ -70,6 +70,7 @@ Page {
         height: 52
 
         ToolButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -84,16 +85,20 @@ Page {
         }
         Label {
             anchors.centerIn: parent
-            width: parent.width * 0.4
+            width: Math.max(0, parent.width - 2 * Math.max(cancelButton.width, saveButton.width) - 8)
             horizontalAlignment: Text.AlignHCenter
             text: page.editor.title
+            color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         ToolButton {
+            id: saveButton
             objectName: "saveButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

@@ -90,7 +90,6 @@ Page {
             Layout.preferredHeight: rowsHeight
             visible: rowsHeight > 0
             cornerRadius: 10
-            clip: true
             Column {
                 anchors.fill: parent
                 Repeater {

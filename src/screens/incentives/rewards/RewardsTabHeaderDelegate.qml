@@ -168,12 +168,17 @@ Item {
                 text: root.header.sectionName
                 font.pixelSize: 22
                 font.weight: Font.Bold
+                // A long title on a narrow window shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 15
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             ToolButton {
                 objectName: "editButton"
+                leftPadding: 6
+                rightPadding: 6
                 text: qsTrId("button.edit")
                 font.pixelSize: 16
                 font.capitalization: Font.MixedCase

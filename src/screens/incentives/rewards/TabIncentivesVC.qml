@@ -60,6 +60,10 @@ Page {
         id: rewardsList
         ListView {
             objectName: "rewardsList"
+            // The header grows as its figures wrap; a list at its top stays there.
+            property bool atTop: true
+            onContentYChanged: atTop = contentY - originY < 1
+            onOriginYChanged: if (atTop) contentY = originY
             model: page.controller.rewards
             header: listHeader
             spacing: 12
@@ -79,6 +83,10 @@ Page {
         id: investmentsList
         ListView {
             objectName: "investmentsList"
+            // The header grows as its figures wrap; a list at its top stays there.
+            property bool atTop: true
+            onContentYChanged: atTop = contentY - originY < 1
+            onOriginYChanged: if (atTop) contentY = originY
             model: page.controller.investments
             header: listHeader
             spacing: 12
