@@ -170,7 +170,7 @@ Item {
                 font.weight: Font.Bold
                 // A long title on a narrow window shrinks before it is cut.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 15
+                minimumPixelSize: 13
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
