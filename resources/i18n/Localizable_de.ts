@@ -641,6 +641,173 @@
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
         <translation>Seit Beginn deiner Abstinenz</translation>
+    <message id="title.alert.reward.purchase">
+        <source>Buy this reward?</source>
+        <translation>Diese Belohnung kaufen?</translation>
+    </message>
+    <message id="message.alert.reward.purchase">
+        <source>Its price is taken from the money you have saved.</source>
+        <translation>Der Preis wird von deinem gesparten Geld abgezogen.</translation>
+    </message>
+    <message id="button.purchase">
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message id="title.alert.reward.remove">
+        <source>Remove this reward?</source>
+        <translation>Diese Belohnung entfernen?</translation>
+    </message>
+    <message id="message.alert.reward.remove">
+        <source>It leaves the list; what you paid for it stays spent.</source>
+        <translation>Sie verschwindet aus der Liste; was du dafür bezahlt hast, bleibt ausgegeben.</translation>
+    </message>
+    <message id="button.remove">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="title.alert.investment">
+        <source>How much time do you invest?</source>
+        <translation>Wie viel Zeit investierst du?</translation>
+    </message>
+    <message id="button.invest">
+        <source>Invest</source>
+        <translation>Investieren</translation>
+    </message>
+    <message id="message.alert.investment.failed">
+        <source>You have not saved that much time yet.</source>
+        <translation>So viel Zeit hast du noch nicht gespart.</translation>
+    </message>
+    <message id="title.section.rewards">
+        <source>Rewards</source>
+        <translation>Belohnungen</translation>
+    </message>
+    <message id="title.section.investments">
+        <source>Investments</source>
+        <translation>Investitionen</translation>
+    </message>
+    <message id="message.empty.state.rewards">
+        <source>Treat yourself with what you save: add a reward to save up for.</source>
+        <translation>Gönn dir etwas von dem, was du sparst: Füge eine Belohnung hinzu, auf die du sparst.</translation>
+    </message>
+    <message id="message.empty.state.investments">
+        <source>Put the time you win back to good use: add something to invest it in.</source>
+        <translation>Nutze die gewonnene Zeit: Füge etwas hinzu, in das du sie investierst.</translation>
+    </message>
+    <message id="label.purchased">
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+    <message id="label.available">
+        <source>Available now</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message id="title.current.balance">
+        <source>Current balance</source>
+        <translation>Aktuelles Guthaben</translation>
+    </message>
+    <message id="title.section.rewards.purchased">
+        <source>Rewards bought</source>
+        <translation>Gekaufte Belohnungen</translation>
+    </message>
+    <message id="title.section.savings.todate">
+        <source>Saved by this date</source>
+        <translation>Bis zu diesem Tag gespart</translation>
+    </message>
+    <message id="title.section.savings.past.money">
+        <source>Spent on the habit since that day</source>
+        <translation>Seit diesem Tag für die Gewohnheit ausgegeben</translation>
+    </message>
+    <message id="title.section.savings.past.time">
+        <source>Time given to the habit since that day</source>
+        <translation>Seit diesem Tag mit der Gewohnheit verbrachte Zeit</translation>
+    </message>
+    <message id="label.reward.default.name">
+        <source>New reward</source>
+        <translation>Neue Belohnung</translation>
+    </message>
+    <message id="label.investment.default.name">
+        <source>New investment</source>
+        <translation>Neue Investition</translation>
+    </message>
+    <message id="label.reward.creation.name">
+        <source>Name of the reward</source>
+        <translation>Name der Belohnung</translation>
+    </message>
+    <message id="label.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="label.reward.creation.price">
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="label.reward.creation.hint">
+        <source>A reward needs a price above zero.</source>
+        <translation>Eine Belohnung braucht einen Preis über null.</translation>
+    </message>
+    <message id="title.reward.new">
+        <source>New reward</source>
+        <translation>Neue Belohnung</translation>
+    </message>
+    <message id="title.reward.edit">
+        <source>Edit reward</source>
+        <translation>Belohnung bearbeiten</translation>
+    </message>
+    <message id="title.investment.new">
+        <source>New investment</source>
+        <translation>Neue Investition</translation>
+    </message>
+    <message id="title.investment.edit">
+        <source>Edit investment</source>
+        <translation>Investition bearbeiten</translation>
+    </message>
+    <message id="label.investment.invested">
+        <source>Invested so far: %1</source>
+        <translation>Bisher investiert: %1</translation>
+    </message>
+    <message id="label.current.balance">
+        <source>Current balance</source>
+        <translation>Aktuelles Guthaben</translation>
+    </message>
+    <message id="label.savings.since.reset">
+        <source>Since the last relapse</source>
+        <translation>Seit dem letzten Rückfall</translation>
+    </message>
+    <message id="label.savings.since.beginning">
+        <source>Since the start</source>
+        <translation>Seit dem Start</translation>
+    </message>
+    <message id="label.potential.savings">
+        <source>Potential savings</source>
+        <translation>Sparpotenzial</translation>
+    </message>
+    <message id="accessibility.reward.add">
+        <source>Add reward</source>
+        <translation>Belohnung hinzufügen</translation>
+    </message>
+    <message id="accessibility.investment.add">
+        <source>Add investment</source>
+        <translation>Investition hinzufügen</translation>
+    </message>
+    <message id="label.balance.savings">
+        <source>Saved since the start</source>
+        <translation>Seit dem Start gespart</translation>
+    </message>
+    <message id="title.section.resets">
+        <source>Relapses</source>
+        <translation>Rückfälle</translation>
+    </message>
+    <message id="label.savings.weekly">
+        <source>Per week</source>
+        <translation>Pro Woche</translation>
+    </message>
+    <message id="label.savings.monthly">
+        <source>Per month</source>
+        <translation>Pro Monat</translation>
+    </message>
+    <message id="label.savings.yearly">
+        <source>Per year</source>
+        <translation>Pro Jahr</translation>
     </message>
 </context>
 </TS>

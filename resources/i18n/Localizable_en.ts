@@ -641,6 +641,173 @@
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
         <translation>Since the start of your abstinence</translation>
+    <message id="title.alert.reward.purchase">
+        <source>Buy this reward?</source>
+        <translation>Buy this reward?</translation>
+    </message>
+    <message id="message.alert.reward.purchase">
+        <source>Its price is taken from the money you have saved.</source>
+        <translation>Its price is taken from the money you have saved.</translation>
+    </message>
+    <message id="button.purchase">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="title.alert.reward.remove">
+        <source>Remove this reward?</source>
+        <translation>Remove this reward?</translation>
+    </message>
+    <message id="message.alert.reward.remove">
+        <source>It leaves the list; what you paid for it stays spent.</source>
+        <translation>It leaves the list; what you paid for it stays spent.</translation>
+    </message>
+    <message id="button.remove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="title.alert.investment">
+        <source>How much time do you invest?</source>
+        <translation>How much time do you invest?</translation>
+    </message>
+    <message id="button.invest">
+        <source>Invest</source>
+        <translation>Invest</translation>
+    </message>
+    <message id="message.alert.investment.failed">
+        <source>You have not saved that much time yet.</source>
+        <translation>You have not saved that much time yet.</translation>
+    </message>
+    <message id="title.section.rewards">
+        <source>Rewards</source>
+        <translation>Rewards</translation>
+    </message>
+    <message id="title.section.investments">
+        <source>Investments</source>
+        <translation>Investments</translation>
+    </message>
+    <message id="message.empty.state.rewards">
+        <source>Treat yourself with what you save: add a reward to save up for.</source>
+        <translation>Treat yourself with what you save: add a reward to save up for.</translation>
+    </message>
+    <message id="message.empty.state.investments">
+        <source>Put the time you win back to good use: add something to invest it in.</source>
+        <translation>Put the time you win back to good use: add something to invest it in.</translation>
+    </message>
+    <message id="label.purchased">
+        <source>Bought</source>
+        <translation>Bought</translation>
+    </message>
+    <message id="label.available">
+        <source>Available now</source>
+        <translation>Available now</translation>
+    </message>
+    <message id="title.current.balance">
+        <source>Current balance</source>
+        <translation>Current balance</translation>
+    </message>
+    <message id="title.section.rewards.purchased">
+        <source>Rewards bought</source>
+        <translation>Rewards bought</translation>
+    </message>
+    <message id="title.section.savings.todate">
+        <source>Saved by this date</source>
+        <translation>Saved by this date</translation>
+    </message>
+    <message id="title.section.savings.past.money">
+        <source>Spent on the habit since that day</source>
+        <translation>Spent on the habit since that day</translation>
+    </message>
+    <message id="title.section.savings.past.time">
+        <source>Time given to the habit since that day</source>
+        <translation>Time given to the habit since that day</translation>
+    </message>
+    <message id="label.reward.default.name">
+        <source>New reward</source>
+        <translation>New reward</translation>
+    </message>
+    <message id="label.investment.default.name">
+        <source>New investment</source>
+        <translation>New investment</translation>
+    </message>
+    <message id="label.reward.creation.name">
+        <source>Name of the reward</source>
+        <translation>Name of the reward</translation>
+    </message>
+    <message id="label.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="label.reward.creation.price">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="label.reward.creation.hint">
+        <source>A reward needs a price above zero.</source>
+        <translation>A reward needs a price above zero.</translation>
+    </message>
+    <message id="title.reward.new">
+        <source>New reward</source>
+        <translation>New reward</translation>
+    </message>
+    <message id="title.reward.edit">
+        <source>Edit reward</source>
+        <translation>Edit reward</translation>
+    </message>
+    <message id="title.investment.new">
+        <source>New investment</source>
+        <translation>New investment</translation>
+    </message>
+    <message id="title.investment.edit">
+        <source>Edit investment</source>
+        <translation>Edit investment</translation>
+    </message>
+    <message id="label.investment.invested">
+        <source>Invested so far: %1</source>
+        <translation>Invested so far: %1</translation>
+    </message>
+    <message id="label.current.balance">
+        <source>Current balance</source>
+        <translation>Current balance</translation>
+    </message>
+    <message id="label.savings.since.reset">
+        <source>Since the last relapse</source>
+        <translation>Since the last relapse</translation>
+    </message>
+    <message id="label.savings.since.beginning">
+        <source>Since the start</source>
+        <translation>Since the start</translation>
+    </message>
+    <message id="label.potential.savings">
+        <source>Potential savings</source>
+        <translation>Potential savings</translation>
+    </message>
+    <message id="accessibility.reward.add">
+        <source>Add reward</source>
+        <translation>Add reward</translation>
+    </message>
+    <message id="accessibility.investment.add">
+        <source>Add investment</source>
+        <translation>Add investment</translation>
+    </message>
+    <message id="label.balance.savings">
+        <source>Saved since the start</source>
+        <translation>Saved since the start</translation>
+    </message>
+    <message id="title.section.resets">
+        <source>Relapses</source>
+        <translation>Relapses</translation>
+    </message>
+    <message id="label.savings.weekly">
+        <source>Per week</source>
+        <translation>Per week</translation>
+    </message>
+    <message id="label.savings.monthly">
+        <source>Per month</source>
+        <translation>Per month</translation>
+    </message>
+    <message id="label.savings.yearly">
+        <source>Per year</source>
+        <translation>Per year</translation>
     </message>
 </context>
 </TS>

@@ -90,15 +90,12 @@ QStringList DateFormats::weekdaySymbols(int firstWeekday)
 
 QString DateFormats::relativeString(const QDateTime& date)
 {
-    static IcuSupport::Cache<QLocale, icu::RelativeDateTimeFormatter> cache;
-    const QLocale qlocale;
-    auto& formatter = cache.get(qlocale, [&] {
-        UErrorCode status = U_ZERO_ERROR;
-        return std::make_unique<icu::RelativeDateTimeFormatter>(IcuSupport::locale(qlocale),
-                                                                status);
-    });
-    const double seconds = double(Clock::now().msecsTo(date)) / 1000.0;
-    const double magnitude = std::abs(seconds);
+    return relativeString(double(Clock::now().msecsTo(date)) / 1000.0);
+}
+
+DateFormats::RelativeStep DateFormats::relativeStep(double secondsFromNow)
+{
+    const double magnitude = std::abs(secondsFromNow);
     struct Step {
         double length;
         URelativeDateTimeUnit unit;
@@ -116,9 +113,21 @@ QString DateFormats::relativeString(const QDateTime& date)
             break;
         }
     }
-    const double count = std::copysign(std::trunc(magnitude / chosen.length), seconds);
+    return {int(chosen.unit), std::copysign(std::trunc(magnitude / chosen.length), secondsFromNow)};
+}
+
+QString DateFormats::relativeString(double secondsFromNow)
+{
+    static IcuSupport::Cache<QLocale, icu::RelativeDateTimeFormatter> cache;
+    const QLocale qlocale;
+    auto& formatter = cache.get(qlocale, [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::make_unique<icu::RelativeDateTimeFormatter>(IcuSupport::locale(qlocale),
+                                                                status);
+    });
+    const RelativeStep step = relativeStep(secondsFromNow);
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
-    formatter.formatNumeric(count, chosen.unit, text, status);
+    formatter.formatNumeric(step.count, URelativeDateTimeUnit(step.unit), text, status);
     return IcuSupport::toQString(text);
 }

@@ -26,4 +26,14 @@ public:
     static QStringList weekdaySymbols(int firstWeekday);
     // "in 3 days", "2 hours ago": the distance from now in its largest whole unit.
     static QString relativeString(const QDateTime& date);
+    // The same for the moment `seconds` from now (negative: that long ago).
+    static QString relativeString(double secondsFromNow);
+    // The unit and whole count relativeString writes for a distance, found without
+    // formatting: equal steps, equal texts, so a per-second refresh formats only on a change.
+    struct RelativeStep {
+        int unit = -1;
+        double count = 0;
+        friend bool operator==(const RelativeStep&, const RelativeStep&) = default;
+    };
+    static RelativeStep relativeStep(double secondsFromNow);
 };

@@ -15,6 +15,12 @@
 #include "HabitSelectionVC.h"
 #include "HabitsStoryboard.h"
 #include "IconSelectionVC.h"
+#include "IncentivesStoryboard.h"
+#include "Investment.h"
+#include "Reward.h"
+#include "ResultsListModel.h"
+#include "RewardsTabHeader.h"
+#include "TabIncentivesVC.h"
 #include "MainVC.h"
 #include "MotivationStoryboard.h"
 #include "GoalsVC.h"
@@ -55,6 +61,7 @@ Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_MotivationPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_IncentivesPlugin)
 
 namespace {
 QStringList warnings;
@@ -219,6 +226,62 @@ ViewController* overviewScreen(WindowShell& shell, const QString& dataRoot, cons
     return screen;
 }
 
+// A habit opened on its incentives tab: `money` shows rewards (one bought, one affordable,
+// two to save for), else investments; `empty` leaves the list empty.
+TabIncentivesVC* openIncentives(WindowShell& shell, const QString& dataRoot, bool money, bool empty)
+{
+    IncentivesStoryboard::registerScreens(StoryboardRegistry::shared());
+    shell.setRootViewController(habitList(1, dataRoot, false, 12.4));
+    Preferences::setNotificationPermissionRequested(true);
+    MainVC* list = listController(shell);
+    Habit* habit = list ? list->habitsInOrder().value(0) : nullptr;
+    if (!habit)
+        return nullptr;
+    ObjectContext& context = CoreDataStack::shared().context();
+    habit->setPreferredSpendingType(money ? 0 : 1);
+    habit->setDailySpentMoney(8);
+    habit->setDailySpentTime(5400);
+    DiaryEntry* reset = context.insert<DiaryEntry>();
+    reset->setHabit(habit);
+    reset->setHabitId(habit->id());
+    reset->setDate(Clock::now().addDays(-4));
+    reset->setReset(true);
+    reset->setSpentMoney(14);
+    reset->setSpentTime(2700);
+    if (!empty) {
+        const char* names[] = {"Cinema night", "Running shoes", "Weekend in Lisbon", "Concert tickets"};
+        const double prices[] = {25, 40, 260, 95};
+        const char* pursuits[] = {"Guitar lessons", "Reading", "Spanish"};
+        for (int i = 0; i < 4; ++i) {
+            auto* reward = context.insert<Reward>();
+            reward->setHabit(habit);
+            reward->setHabitId(habit->id());
+            reward->setName(QString::fromUtf8(names[i]));
+            reward->setPrice(prices[i]);
+            reward->setPosition(qint16(i + 1));
+            reward->setPurchased(i == 0);
+            if (i == 0)
+                reward->setPurchaseDate(Clock::now().addDays(-2));
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* investment = context.insert<Investment>();
+            investment->setHabit(habit);
+            investment->setHabitId(habit->id());
+            investment->setName(QString::fromUtf8(pursuits[i]));
+            investment->setTimeInvested(2700.0 * (3 - i));
+            investment->setPosition(qint16(i + 1));
+        }
+    }
+    CoreDataStack::shared().saveContext();
+    list->selectRow(0);
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    auto* tabs = navigation ? qobject_cast<TabBarController*>(navigation->topViewController()) : nullptr;
+    if (!tabs)
+        return nullptr;
+    tabs->setSelectedIndex(2);
+    return qobject_cast<TabIncentivesVC*>(tabs->selectedViewController());
+}
+
 int scrollOverview(QQuickWindow* window, qreal by)
 {
     if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
@@ -292,6 +355,35 @@ QList<Scenario> scenarios(const QString& dataRoot)
          [](QQuickWindow* window, WindowShell&) { return scrollOverview(window, 560); }},
         {"overview-bottom", [=](WindowShell& shell) { openHabit(shell, dataRoot, false); }, false,
          [](QQuickWindow* window, WindowShell&) { return scrollOverview(window, 5000); }},
+        {"incentives-rewards", [=](WindowShell& shell) { openIncentives(shell, dataRoot, true, false); }, true},
+        {"incentives-investments", [=](WindowShell& shell) { openIncentives(shell, dataRoot, false, false); }, true},
+        {"incentives-empty-rewards", [=](WindowShell& shell) { openIncentives(shell, dataRoot, true, true); }, true},
+        {"incentives-empty-investments", [=](WindowShell& shell) { openIncentives(shell, dataRoot, false, true); }},
+        {"incentives-balance", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
+                 tab->header()->onViewBalancePressed();
+         }, true},
+        {"incentives-balance-time", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, false, false))
+                 tab->header()->onViewBalancePressed();
+         }},
+        {"incentives-savings", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
+                 tab->header()->onViewFutureSavingsPressed();
+         }, true},
+        {"incentives-savings-time", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, false, false))
+                 tab->header()->onViewFutureSavingsPressed();
+         }},
+        {"incentives-reward-editor", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
+                 tab->didSelectRow(1);
+         }},
+        {"incentives-invest-sheet", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, false, false))
+                 if (auto* investment = tab->resultControllerInvestments()->at<Investment>(0))
+                     tab->invest(investment, nullptr);
+         }},
         {"notification-permission", [=](WindowShell& shell) {
              openHabit(shell, dataRoot, false);
              if (auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController()))
