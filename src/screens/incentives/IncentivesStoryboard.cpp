@@ -1,9 +1,13 @@
 #include "IncentivesStoryboard.h"
 
+#include "ChartsAbstinenceVC.h"
 #include "StoryboardTable.h"
+#include "TabStatisticVC.h"
 
 void IncentivesStoryboard::registerScreens(StoryboardRegistry& registry)
 {
     StoryboardTable table(registry, QStringLiteral("Brevant.Incentives"));
-    (void)table; // the incentives, statistics and sharing screens register here as they arrive
+    // The incentives and sharing screens register here as they arrive.
+    table.screen<TabStatisticVC>(QStringLiteral("Main"))
+        .screen<ChartsAbstinenceVC>(QLatin1String(TabStatisticVC::chartsStoryboard));
 }
