@@ -9,6 +9,7 @@
 #include "DiaryEntry.h"
 #include "Habit.h"
 #include "HabitTiming.h"
+#include "ObjectContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "ChartsAbstinenceVC.h"
 #include "DateFormats.h"
 #include "DurationFormatter.h"
+#include "HabitKinds.h"
 #include "HabitTabsBarController.h"
 #include "Haptics.h"
 #include "Localization.h"
