@@ -549,7 +549,7 @@
     </message>
     <message id="statistic.card.charts">
         <source>Show charts</source>
-        <translation>Diagramme anzeigen</translation>
+        <translation>Diagramme</translation>
     </message>
     <message id="statistic.card.money.title">
         <source>Money</source>

@@ -17,7 +17,6 @@
 #include "StoreFixture.h"
 #include "StoryboardRegistry.h"
 
-#include <QSet>
 #include <QTest>
 
 using namespace StoreFixture;
@@ -208,12 +207,13 @@ private slots:
         QCOMPARE(window.highlightedSlot(), 9999);
         QCOMPARE(window.highlightValues().constLast() * 3600, periods(10000).constLast().length());
         QCOMPARE(window.values().constLast(), 0.0);
-        // Category labels are distinct (the axis drops repeats) and spaced out when crowded.
+        // Record numbers, spaced out so that five digits do not run into each other.
         const QStringList labels = window.labels();
         QCOMPARE(labels.size(), window.windowSize());
-        QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
         QCOMPARE(labels.constLast(), QStringLiteral("10000"));
-        QVERIFY(labels.at(labels.size() - 2).trimmed().remove(QChar(0x200B)).isEmpty());
+        QCOMPARE(labels.at(labels.size() - 6), QStringLiteral("9995"));
+        QVERIFY(labels.at(labels.size() - 2).isEmpty());
+        QCOMPARE(labels.count(QString()), labels.size() - 5);
         // Whole-numbered ticks with the tallest bar in view below the top.
         const double tallest = window.bars().maximum(window.offset(), 10000) / 3600;
         QVERIFY(window.axisMaximum() >= tallest);

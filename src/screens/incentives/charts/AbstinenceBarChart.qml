@@ -64,7 +64,7 @@ FocusScope {
         dropShadowEnabled: false
         animationOptions: ChartView.NoAnimation
         margins.top: 2
-        margins.bottom: 0
+        margins.bottom: 20
         margins.left: 0
         margins.right: 4
 
@@ -81,11 +81,11 @@ FocusScope {
             lineVisible: false
             minorGridVisible: false
         }
+        // Categories only place the bars; their labels are drawn below, free of the slot width.
         BarCategoryAxis {
             id: categoryAxis
-            categories: root.chart.labels
-            labelsFont.pixelSize: 11
-            labelsColor: root.textColor
+            categories: root.chart.labels.map((label, index) => String(index))
+            labelsVisible: false
             gridVisible: false
             lineVisible: true
             color: root.lineColor
@@ -101,16 +101,33 @@ FocusScope {
                 borderColor: root.chart.barColor
                 borderWidth: 0
             }
+            // Outlined in the bar colour, so the darker pick stands out on a dark card too.
             BarSet {
                 values: root.chart.highlightValues
                 color: root.chart.highlightColor
-                borderColor: root.chart.highlightColor
-                borderWidth: 0
+                borderColor: root.chart.barColor
+                borderWidth: 2
             }
             onClicked: (index, barset) => {
                 root.chart.selectVisibleBar(index)
             }
             onHovered: (status, index, barset) => root.hoveredBar = status ? index : -1
+        }
+    }
+
+    // Record numbers under their bars, centred on the slots.
+    Repeater {
+        model: root.chart.labels
+        Label {
+            required property string modelData
+            required property int index
+            readonly property real slotWidth: view.plotArea.width / Math.max(1, root.chart.windowSize)
+            x: view.x + view.plotArea.x + (index + 0.5) * slotWidth - implicitWidth / 2
+            y: view.y + view.plotArea.y + view.plotArea.height + 4
+            visible: modelData !== ""
+            text: modelData
+            font.pixelSize: 11
+            color: root.textColor
         }
     }
 

@@ -138,8 +138,6 @@ QList<qreal> BarChartWindow::highlightValues() const
 QStringList BarChartWindow::labels() const
 {
     // Record numbers, as many as fit side by side (every 2nd, 5th, 10th ... when crowded).
-    // The category axis needs distinct categories, so the ones left bare get distinct runs
-    // of zero-width spaces.
     const int size = windowSize();
     qsizetype largest = 0;
     for (int slot = m_offset; slot < m_offset + size; ++slot)
@@ -154,7 +152,7 @@ QStringList BarChartWindow::labels() const
         if (record >= 0 && (record + 1) % every == 0)
             shown.append(QString::number(record + 1));
         else
-            shown.append(QString(slot - m_offset + 1, QChar(0x200B)));
+            shown.append(QString());
     }
     return shown;
 }

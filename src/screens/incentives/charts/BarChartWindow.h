@@ -52,6 +52,7 @@ public:
 
     QList<qreal> values() const;
     QList<qreal> highlightValues() const;
+    // One per slot in view: its record number, or empty where numbers would crowd.
     QStringList labels() const;
     qreal axisMaximum() const { return m_axisMaximum; }
     int tickCount() const { return m_tickCount; }

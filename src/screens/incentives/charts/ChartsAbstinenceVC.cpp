@@ -35,6 +35,8 @@ ChartsAbstinenceVC::ChartsAbstinenceVC(QObject* parent)
 void ChartsAbstinenceVC::viewDidLoad()
 {
     setTintColor(habitColor());
+    if (habit())
+        setTitle(habit()->name());
     setupChart(m_chartPeriods);
     setupChart(m_chartSpendings);
     m_segment = habit() && habit()->preferredSpendingType() == qint16(SpendingType::money) ? 0 : 1;
