@@ -808,6 +808,105 @@
     <message id="label.savings.yearly">
         <source>Per year</source>
         <translation>Pro Jahr</translation>
+    <message id="statistic.card.progress.title">
+        <source>Abstinence</source>
+        <translation>Abstinenz</translation>
+    </message>
+    <message id="statistic.label.starting.point">
+        <source>Started on</source>
+        <translation>Begonnen am</translation>
+    </message>
+    <message id="statistic.label.total.resets">
+        <source>Relapses</source>
+        <translation>Rückfälle</translation>
+    </message>
+    <message id="statistic.label.previous.period">
+        <source>Previous period</source>
+        <translation>Vorherige Phase</translation>
+    </message>
+    <message id="statistic.label.average.period">
+        <source>Average period</source>
+        <translation>Durchschnittliche Phase</translation>
+    </message>
+    <message id="statistic.label.min.period">
+        <source>Shortest period</source>
+        <translation>Kürzeste Phase</translation>
+    </message>
+    <message id="statistic.label.max.period">
+        <source>Longest period</source>
+        <translation>Längste Phase</translation>
+    </message>
+    <message id="statistic.card.charts">
+        <source>Show charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message id="statistic.card.money.title">
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message id="statistic.label.money.on.habit">
+        <source>Spent in relapses</source>
+        <translation>Bei Rückfällen ausgegeben</translation>
+    </message>
+    <message id="statistic.label.money.on.rewards">
+        <source>Spent on rewards</source>
+        <translation>Für Belohnungen ausgegeben</translation>
+    </message>
+    <message id="statistic.label.rewards.purchased">
+        <source>Rewards bought</source>
+        <translation>Gekaufte Belohnungen</translation>
+    </message>
+    <message id="statistic.card.time.title">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="statistic.label.time.on.habit">
+        <source>Lost in relapses</source>
+        <translation>Bei Rückfällen verloren</translation>
+    </message>
+    <message id="statistic.label.time.on.investments">
+        <source>Invested</source>
+        <translation>Investiert</translation>
+    </message>
+    <message id="statistic.label.number.of.investments">
+        <source>Investments</source>
+        <translation>Investitionen</translation>
+    </message>
+    <message id="statistic.chart.periods.title">
+        <source>Abstinence periods</source>
+        <translation>Abstinenzphasen</translation>
+    </message>
+    <message id="statistic.chart.spendings.title">
+        <source>Cost of relapses</source>
+        <translation>Kosten der Rückfälle</translation>
+    </message>
+    <message id="statistic.chart.spendings.empty">
+        <source>No relapse has cost anything of this kind yet.</source>
+        <translation>Noch kein Rückfall hat etwas in dieser Art gekostet.</translation>
+    </message>
+    <message id="statistic.chart.options.title">
+        <source>Show the last</source>
+        <translation>Anzeigen: die letzten</translation>
+    </message>
+    <message id="statistic.chart.options.records.all">
+        <source>All records</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message id="statistic.chart.options.accessibility">
+        <source>Number of bars</source>
+        <translation>Anzahl der Balken</translation>
+    </message>
+    <message id="statistic.chart.axis.minutes">
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="statistic.chart.axis.hours">
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message id="statistic.chart.axis.days">
+        <source>Days</source>
+        <translation>Tage</translation>
     </message>
 </context>
 </TS>

@@ -808,6 +808,105 @@
     <message id="label.savings.yearly">
         <source>Per year</source>
         <translation>Per year</translation>
+    <message id="statistic.card.progress.title">
+        <source>Abstinence</source>
+        <translation>Abstinence</translation>
+    </message>
+    <message id="statistic.label.starting.point">
+        <source>Started on</source>
+        <translation>Started on</translation>
+    </message>
+    <message id="statistic.label.total.resets">
+        <source>Relapses</source>
+        <translation>Relapses</translation>
+    </message>
+    <message id="statistic.label.previous.period">
+        <source>Previous period</source>
+        <translation>Previous period</translation>
+    </message>
+    <message id="statistic.label.average.period">
+        <source>Average period</source>
+        <translation>Average period</translation>
+    </message>
+    <message id="statistic.label.min.period">
+        <source>Shortest period</source>
+        <translation>Shortest period</translation>
+    </message>
+    <message id="statistic.label.max.period">
+        <source>Longest period</source>
+        <translation>Longest period</translation>
+    </message>
+    <message id="statistic.card.charts">
+        <source>Show charts</source>
+        <translation>Show charts</translation>
+    </message>
+    <message id="statistic.card.money.title">
+        <source>Money</source>
+        <translation>Money</translation>
+    </message>
+    <message id="statistic.label.money.on.habit">
+        <source>Spent in relapses</source>
+        <translation>Spent in relapses</translation>
+    </message>
+    <message id="statistic.label.money.on.rewards">
+        <source>Spent on rewards</source>
+        <translation>Spent on rewards</translation>
+    </message>
+    <message id="statistic.label.rewards.purchased">
+        <source>Rewards bought</source>
+        <translation>Rewards bought</translation>
+    </message>
+    <message id="statistic.card.time.title">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="statistic.label.time.on.habit">
+        <source>Lost in relapses</source>
+        <translation>Lost in relapses</translation>
+    </message>
+    <message id="statistic.label.time.on.investments">
+        <source>Invested</source>
+        <translation>Invested</translation>
+    </message>
+    <message id="statistic.label.number.of.investments">
+        <source>Investments</source>
+        <translation>Investments</translation>
+    </message>
+    <message id="statistic.chart.periods.title">
+        <source>Abstinence periods</source>
+        <translation>Abstinence periods</translation>
+    </message>
+    <message id="statistic.chart.spendings.title">
+        <source>Cost of relapses</source>
+        <translation>Cost of relapses</translation>
+    </message>
+    <message id="statistic.chart.spendings.empty">
+        <source>No relapse has cost anything of this kind yet.</source>
+        <translation>No relapse has cost anything of this kind yet.</translation>
+    </message>
+    <message id="statistic.chart.options.title">
+        <source>Show the last</source>
+        <translation>Show the last</translation>
+    </message>
+    <message id="statistic.chart.options.records.all">
+        <source>All records</source>
+        <translation>All records</translation>
+    </message>
+    <message id="statistic.chart.options.accessibility">
+        <source>Number of bars</source>
+        <translation>Number of bars</translation>
+    </message>
+    <message id="statistic.chart.axis.minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="statistic.chart.axis.hours">
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message id="statistic.chart.axis.days">
+        <source>Days</source>
+        <translation>Days</translation>
     </message>
 </context>
 </TS>

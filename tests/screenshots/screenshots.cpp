@@ -21,6 +21,9 @@
 #include "ResultsListModel.h"
 #include "RewardsTabHeader.h"
 #include "TabIncentivesVC.h"
+#include "HabitTabsBarController.h"
+#include "StatsProgressCell.h"
+#include "TabStatisticVC.h"
 #include "MainVC.h"
 #include "MotivationStoryboard.h"
 #include "GoalsVC.h"
@@ -282,6 +285,53 @@ TabIncentivesVC* openIncentives(WindowShell& shell, const QString& dataRoot, boo
     return qobject_cast<TabIncentivesVC*>(tabs->selectedViewController());
 }
 
+// The list with one habit of `resets` relapses (most cost money, some time) at varied
+// distances, opened on it; the records limit of both charts is `limit` (0: never chosen).
+void openHabitWithResets(WindowShell& shell, const QString& dataRoot, int resets, int limit)
+{
+    shell.setRootViewController(habitList(1, dataRoot, false, 2.04));
+    IncentivesStoryboard::registerScreens(StoryboardRegistry::shared());
+    Preferences::setNotificationPermissionRequested(true);
+    Preferences::setChartPeriodsMaxRecordsCount(limit);
+    Preferences::setChartSpendingsMaxRecordsCount(limit);
+    MainVC* list = listController(shell);
+    Habit* habit = list ? list->habitsInOrder().value(0) : nullptr;
+    if (!habit)
+        return;
+    ObjectContext& context = CoreDataStack::shared().context();
+    const int gapHours[] = {50, 130, 26, 220, 90, 170, 40, 300, 75, 140, 20, 260};
+    qint64 hours = 30;
+    for (int i = 0; i < resets; ++i)
+        hours += gapHours[i % 12];
+    QDateTime date = Clock::now().addSecs(-3600 * hours);
+    habit->setLastUseDateOnCreation(date.addSecs(-3600 * 30));
+    for (int i = 0; i < resets; ++i) {
+        DiaryEntry* reset = context.insert<DiaryEntry>();
+        reset->setHabit(habit);
+        reset->setHabitId(habit->id());
+        reset->setDate(date);
+        reset->setReset(true);
+        reset->setSpentMoney(i % 4 == 3 ? 0 : 2.5 + (i * 7) % 19);
+        reset->setSpentTime(i % 3 == 0 ? 900 + 600 * (i % 7) : 0);
+        date = date.addSecs(3600 * gapHours[i % 12]);
+    }
+    CoreDataStack::shared().saveContext();
+    list->selectRow(0);
+}
+
+// Shows the statistics tab of the habit on top, and with `charts` goes on to the charts.
+int showStatistics(WindowShell& shell, bool charts)
+{
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    auto* tabs = navigation ? qobject_cast<HabitTabsBarController*>(navigation->topViewController()) : nullptr;
+    if (!tabs)
+        return 0;
+    tabs->setSelectedIndex(1);
+    if (auto* statistics = qobject_cast<TabStatisticVC*>(tabs->selectedViewController()); statistics && charts)
+        statistics->progressCell()->onActionButtonPressed();
+    return 700;
+}
+
 int scrollOverview(QQuickWindow* window, qreal by)
 {
     if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
@@ -384,6 +434,16 @@ QList<Scenario> scenarios(const QString& dataRoot)
                  if (auto* investment = tab->resultControllerInvestments()->at<Investment>(0))
                      tab->invest(investment, nullptr);
          }},
+        {"stats-fresh", [=](WindowShell& shell) { openHabitWithResets(shell, dataRoot, 0, 0); }, true,
+         [](QQuickWindow*, WindowShell& shell) { return showStatistics(shell, false); }},
+        {"stats-resets", [=](WindowShell& shell) { openHabitWithResets(shell, dataRoot, 25, 10); }, true,
+         [](QQuickWindow*, WindowShell& shell) { return showStatistics(shell, false); }},
+        {"charts-fresh", [=](WindowShell& shell) { openHabitWithResets(shell, dataRoot, 0, 0); }, true,
+         [](QQuickWindow*, WindowShell& shell) { return showStatistics(shell, true); }},
+        {"charts-limit-10", [=](WindowShell& shell) { openHabitWithResets(shell, dataRoot, 25, 10); }, true,
+         [](QQuickWindow*, WindowShell& shell) { return showStatistics(shell, true); }},
+        {"charts-all", [=](WindowShell& shell) { openHabitWithResets(shell, dataRoot, 150, 10000); }, false,
+         [](QQuickWindow*, WindowShell& shell) { return showStatistics(shell, true); }},
         {"notification-permission", [=](WindowShell& shell) {
              openHabit(shell, dataRoot, false);
              if (auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController()))

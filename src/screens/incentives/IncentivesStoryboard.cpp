@@ -1,18 +1,21 @@
 #include "IncentivesStoryboard.h"
 
+#include "ChartsAbstinenceVC.h"
 #include "CurrentBalanceVC.h"
 #include "InvestmentCreationVC.h"
 #include "PotentianlSavingsVC.h"
 #include "RewardCreationVC.h"
 #include "StoryboardTable.h"
 #include "TabIncentivesVC.h"
+#include "TabStatisticVC.h"
 
 void IncentivesStoryboard::registerScreens(StoryboardRegistry& registry)
 {
     StoryboardTable table(registry, QStringLiteral("Brevant.Incentives"));
-    // The habit's tab bar makes its tabs from "Main"; the incentives' own screens live beside
-    // the tab in "TabIncentives".
-    table.screen<TabIncentivesVC>(QStringLiteral("Main"))
+    // The habit's tab bar makes its tabs from "Main"; each tab's own screens live beside it.
+    table.screen<TabStatisticVC>(QStringLiteral("Main"))
+        .screen<ChartsAbstinenceVC>(QLatin1String(TabStatisticVC::chartsStoryboard))
+        .screen<TabIncentivesVC>(QStringLiteral("Main"))
         .screen<TabIncentivesVC>(QStringLiteral("TabIncentives"))
         .screen<RewardCreationVC>(QStringLiteral("TabIncentives"))
         .screen<InvestmentCreationVC>(QStringLiteral("TabIncentives"))
