@@ -59,8 +59,9 @@ private slots:
         const auto at = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) {
             return QDateTime(QDate(y, m, d), QTime(h, min, s));
         };
-        for (const QByteArray zone : {QByteArray("Europe/Berlin"), QByteArray("America/New_York")}) {
-            const char* z = zone.constData();
+        for (const char* name : {"Europe/Berlin", "America/New_York"}) {
+            const QByteArray zone(name);
+            const char* z = name;
             QTest::addRow("%s: the example, a day and 30 s after the 35th birthday", z)
                 << zone << QDate(1990, 3, 1) << at(2025, 3, 2, 0, 0, 30) << 35 << day + 30;
             QTest::addRow("%s: the birthday's first second", z)

@@ -55,7 +55,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.editing
             iconName: "affirmation-delete"
-            iconColor: (NamedColors.dark, NamedColors.textColor("#E5484D"))
+            iconColor: (NamedColors.dark, NamedColors.textColor(Qt.rgba(0.9, 0.28, 0.3, 1)))
             accessibleName: qsTrId("accessibility.affirmation.delete")
             onClicked: row.remove()
         }

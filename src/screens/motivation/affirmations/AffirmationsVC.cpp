@@ -76,10 +76,13 @@ void AffirmationsVC::loadAffirmations()
 void AffirmationsVC::updateBarButtons()
 {
     const QString editTitle = Localization::text(m_editing ? "button.done" : "button.edit");
+    const QList<QObject*> previous = rightBarButtonItems();
     setRightBarButtonItems({
         new BarButtonItem({}, QStringLiteral("action-add"), [this] { onAddButtonPressed(); }, this),
         new BarButtonItem(editTitle, {}, [this] { onEditButtonPressed(); }, this),
     });
+    for (QObject* item : previous)
+        item->deleteLater();
 }
 
 void AffirmationsVC::onEditButtonPressed()

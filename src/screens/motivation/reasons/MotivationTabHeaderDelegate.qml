@@ -17,6 +17,17 @@ Column {
 
     spacing: 16
 
+    // The cake shimmers without end while it asks for the birth date, and only then.
+    Connections {
+        target: root.header
+        function onBirthDateChanged() {
+            if (root.header.hasBirthDate)
+                shimmer.stop()
+            else
+                shimmer.start()
+        }
+    }
+
     KTShadowCard {
         id: ageCard
         objectName: "ageCounterCard"
@@ -71,9 +82,8 @@ Column {
                     duration: 1.4
                     repeatCount: Animation.Infinite
                     highlight: Qt.rgba(1, 1, 1, 0.55)
-                    Component.onCompleted: if (cake.visible) start()
+                    Component.onCompleted: if (!root.header.hasBirthDate) start()
                 }
-                onVisibleChanged: if (visible) shimmer.start()
             }
             Label {
                 visible: !root.header.hasBirthDate

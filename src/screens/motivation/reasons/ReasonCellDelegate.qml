@@ -15,7 +15,7 @@ KTShadowCard {
     property color tint: Material.accent
     signal tapped()
 
-    implicitHeight: Math.max(56, text.y + text.implicitHeight + 14)
+    implicitHeight: Math.max(56, reasonLabel.y + reasonLabel.implicitHeight + 14)
     cornerRadius: 12
     activeFocusOnTab: true
 
@@ -54,7 +54,7 @@ KTShadowCard {
         minimumPixelSize: 12
     }
     Label {
-        id: text
+        id: reasonLabel
         objectName: "reasonText"
         anchors.left: number.right
         anchors.leftMargin: 8

@@ -2,6 +2,7 @@
 
 #include "HabitViewController.h"
 #include "MotivationHeaderDelegate.h"
+#include "ResultsListModel.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -9,7 +10,6 @@
 class Habit;
 class MotivationTabHeader;
 class Reason;
-class ResultsListModel;
 
 // A habit's motivation tab: the age counter header and the user's numbered reasons for
 // quitting, following the store; the reasons open in their editor.

@@ -49,7 +49,6 @@ Page {
         topMargin: 16
         bottomMargin: 24
         spacing: 10
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         NumberAnimation {
             id: scroller
