@@ -907,6 +907,101 @@
     <message id="statistic.chart.axis.days">
         <source>Days</source>
         <translation>Tage</translation>
+    <message id="title.alert.birthdate.picker">
+        <source>Your birth date</source>
+        <translation>Dein Geburtsdatum</translation>
+    </message>
+    <message id="motivation.label.life.is.short">
+        <source>Life is short. Every second without the habit is yours.</source>
+        <translation>Das Leben ist kurz. Jede Sekunde ohne die Gewohnheit gehört dir.</translation>
+    </message>
+    <message id="motivation.label.age">
+        <source>Your age</source>
+        <translation>Dein Alter</translation>
+    </message>
+    <message id="motivation.label.years">
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message id="motivation.label.since.birthday">
+        <source>since your last birthday</source>
+        <translation>seit deinem letzten Geburtstag</translation>
+    </message>
+    <message id="motivation.label.birthdate.hint">
+        <source>Tap to enter your birth date and see how much time you have lived</source>
+        <translation>Tippe, um dein Geburtsdatum einzugeben und zu sehen, wie viel Zeit du schon gelebt hast</translation>
+    </message>
+    <message id="accessibility.motivation.age">
+        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
+        <translation>Dein Alter: %1 Jahre und %2 seit deinem letzten Geburtstag. Geburtsdatum ändern</translation>
+    </message>
+    <message id="motivation.title.reasons">
+        <source>My reasons</source>
+        <translation>Meine Gründe</translation>
+    </message>
+    <message id="message.empty.state.reasons">
+        <source>Why do you want to quit? Write down your reasons and read them when it gets hard.</source>
+        <translation>Warum möchtest du aufhören? Schreib deine Gründe auf und lies sie, wenn es schwer wird.</translation>
+    </message>
+    <message id="accessibility.reason.add">
+        <source>Add a reason</source>
+        <translation>Grund hinzufügen</translation>
+    </message>
+    <message id="accessibility.reasons.reorder">
+        <source>Reorder reasons</source>
+        <translation>Gründe ordnen</translation>
+    </message>
+    <message id="accessibility.reason.row">
+        <source>Reason %1: %2</source>
+        <translation>Grund %1: %2</translation>
+    </message>
+    <message id="reason.title">
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message id="reason.placeholder">
+        <source>Why do you want to quit?</source>
+        <translation>Warum möchtest du aufhören?</translation>
+    </message>
+    <message id="affirmations.title">
+        <source>Affirmations</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message id="affirmation.title">
+        <source>Affirmation</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message id="affirmations.error.msg">
+        <source>Keep at least two affirmations: the overview shows them in turn.</source>
+        <translation>Behalte mindestens zwei Affirmationen: Die Übersicht zeigt sie abwechselnd.</translation>
+    </message>
+    <message id="button.done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="accessibility.affirmation.add">
+        <source>Add an affirmation</source>
+        <translation>Affirmation hinzufügen</translation>
+    </message>
+    <message id="accessibility.affirmation.delete">
+        <source>Delete affirmation</source>
+        <translation>Affirmation löschen</translation>
+    </message>
+    <message id="accessibility.affirmation.up">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="accessibility.affirmation.down">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="affirmations.action.delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="affirmations.hint.reorder">
+        <source>The overview shows your affirmations from the bottom up.</source>
+        <translation>Die Übersicht zeigt deine Affirmationen von unten nach oben.</translation>
     </message>
 </context>
 </TS>

@@ -907,6 +907,101 @@
     <message id="statistic.chart.axis.days">
         <source>Days</source>
         <translation>Days</translation>
+    <message id="title.alert.birthdate.picker">
+        <source>Your birth date</source>
+        <translation>Your birth date</translation>
+    </message>
+    <message id="motivation.label.life.is.short">
+        <source>Life is short. Every second without the habit is yours.</source>
+        <translation>Life is short. Every second without the habit is yours.</translation>
+    </message>
+    <message id="motivation.label.age">
+        <source>Your age</source>
+        <translation>Your age</translation>
+    </message>
+    <message id="motivation.label.years">
+        <source>years</source>
+        <translation>years</translation>
+    </message>
+    <message id="motivation.label.since.birthday">
+        <source>since your last birthday</source>
+        <translation>since your last birthday</translation>
+    </message>
+    <message id="motivation.label.birthdate.hint">
+        <source>Tap to enter your birth date and see how much time you have lived</source>
+        <translation>Tap to enter your birth date and see how much time you have lived</translation>
+    </message>
+    <message id="accessibility.motivation.age">
+        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
+        <translation>Your age: %1 years and %2 since your last birthday. Change birth date</translation>
+    </message>
+    <message id="motivation.title.reasons">
+        <source>My reasons</source>
+        <translation>My reasons</translation>
+    </message>
+    <message id="message.empty.state.reasons">
+        <source>Why do you want to quit? Write down your reasons and read them when it gets hard.</source>
+        <translation>Why do you want to quit? Write down your reasons and read them when it gets hard.</translation>
+    </message>
+    <message id="accessibility.reason.add">
+        <source>Add a reason</source>
+        <translation>Add a reason</translation>
+    </message>
+    <message id="accessibility.reasons.reorder">
+        <source>Reorder reasons</source>
+        <translation>Reorder reasons</translation>
+    </message>
+    <message id="accessibility.reason.row">
+        <source>Reason %1: %2</source>
+        <translation>Reason %1: %2</translation>
+    </message>
+    <message id="reason.title">
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message id="reason.placeholder">
+        <source>Why do you want to quit?</source>
+        <translation>Why do you want to quit?</translation>
+    </message>
+    <message id="affirmations.title">
+        <source>Affirmations</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message id="affirmation.title">
+        <source>Affirmation</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message id="affirmations.error.msg">
+        <source>Keep at least two affirmations: the overview shows them in turn.</source>
+        <translation>Keep at least two affirmations: the overview shows them in turn.</translation>
+    </message>
+    <message id="button.done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="accessibility.affirmation.add">
+        <source>Add an affirmation</source>
+        <translation>Add an affirmation</translation>
+    </message>
+    <message id="accessibility.affirmation.delete">
+        <source>Delete affirmation</source>
+        <translation>Delete affirmation</translation>
+    </message>
+    <message id="accessibility.affirmation.up">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="accessibility.affirmation.down">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="affirmations.action.delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="affirmations.hint.reorder">
+        <source>The overview shows your affirmations from the bottom up.</source>
+        <translation>The overview shows your affirmations from the bottom up.</translation>
     </message>
 </context>
 </TS>

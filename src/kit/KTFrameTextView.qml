@@ -9,8 +9,18 @@ ScrollView {
     property alias placeholderText: area.placeholderText
     property alias textArea: area
     property string accessibleName
+    // Return (not Shift+Return, which starts a new line) confirms instead of breaking the line.
+    property bool returnConfirms: false
+    signal confirmed()
 
     implicitHeight: 120
+
+    function returnKey(event) {
+        if (returnConfirms && !(event.modifiers & Qt.ShiftModifier))
+            confirmed()
+        else
+            event.accepted = false
+    }
     background: Rectangle {
         radius: 16
         color: "transparent"
@@ -27,5 +37,7 @@ ScrollView {
         Accessible.role: Accessible.EditableText
         Accessible.name: view.accessibleName !== "" ? view.accessibleName : placeholderText
         Accessible.multiLine: true
+        Keys.onReturnPressed: (event) => view.returnKey(event)
+        Keys.onEnterPressed: (event) => view.returnKey(event)
     }
 }

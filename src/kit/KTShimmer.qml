@@ -15,6 +15,7 @@ Item {
                                      || direction === KTShimmer.RightToLeft
 
     function start() { sweep.restart() }
+    function stop() { sweep.stop() }
 
     anchors.fill: parent
     clip: true

@@ -1,6 +1,7 @@
 // Renders the kit gallery's pages in light and dark to PNG files (argument: the output
 // folder), or with --check only loads every page and fails on any QML warning.
 #include "ActionSheet.h"
+#include "AffirmationsVC.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
 #include "DiaryEntry.h"
@@ -29,10 +30,12 @@
 #include "GoalsVC.h"
 #include "DiaryEntryVC.h"
 #include "HabitViewController.h"
+#include "MotivationTabHeader.h"
 #include "NotificationPermissionVC.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
 #include "PreferenceStore.h"
+#include "Reason.h"
 #include "Preferences.h"
 #include "StoryboardRegistry.h"
 #include "AlertController.h"
@@ -44,6 +47,10 @@
 #include "NamedColors.h"
 #include "NavigationController.h"
 #include "TabBarController.h"
+#include "TabMotivationVC.h"
+#include "TabOverviewVC.h"
+#include "OverviewCardCurrentGoalCell.h"
+#include "HabitTabsBarController.h"
 #include "TextInputDialog.h"
 #include "WindowShell.h"
 
@@ -332,6 +339,47 @@ int showStatistics(WindowShell& shell, bool charts)
     return 700;
 }
 
+// The habit opened on its motivation tab: with the habit's template reasons or none, and
+// with a birth date (34 years and a few weeks back) or none.
+TabMotivationVC* openMotivation(WindowShell& shell, const QString& dataRoot, bool withReasons,
+                                bool withBirthDate)
+{
+    MotivationStoryboard::registerScreens(StoryboardRegistry::shared());
+    openHabit(shell, dataRoot, false);
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    auto* tabs = navigation ? qobject_cast<HabitTabsBarController*>(navigation->topViewController()) : nullptr;
+    if (!tabs)
+        return nullptr;
+    if (Habit* habit = tabs->habit(); habit && !withReasons) {
+        for (Reason* reason : Reason::fetchReasons(habit))
+            CoreDataStack::shared().context().deleteObject(reason);
+        CoreDataStack::shared().saveContext();
+    }
+    if (withBirthDate)
+        Preferences::setUserBirthDate(
+            Clock::now().toLocalTime().addYears(-34).addDays(-41).date().startOfDay());
+    for (int i = 0; i < tabs->viewControllers().size(); ++i)
+        if (auto* tab = qobject_cast<TabMotivationVC*>(tabs->viewControllers()[i])) {
+            tabs->setSelectedIndex(i);
+            return tab;
+        }
+    return nullptr;
+}
+
+// The habit's affirmations, opened from the overview's progress ring.
+AffirmationsVC* openAffirmations(WindowShell& shell, const QString& dataRoot)
+{
+    MotivationStoryboard::registerScreens(StoryboardRegistry::shared());
+    openHabit(shell, dataRoot, false);
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    auto* tabs = navigation ? qobject_cast<HabitTabsBarController*>(navigation->topViewController()) : nullptr;
+    auto* overview = tabs ? qobject_cast<TabOverviewVC*>(tabs->viewControllers().value(0)) : nullptr;
+    if (!overview)
+        return nullptr;
+    overview->currentGoalCell()->onProgressRingPressed();
+    return qobject_cast<AffirmationsVC*>(navigation->topViewController());
+}
+
 int scrollOverview(QQuickWindow* window, qreal by)
 {
     if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
@@ -520,6 +568,32 @@ QList<Scenario> scenarios(const QString& dataRoot)
                  goals->onSegmentChanged(GoalsVC::completed);
          }, true},
         {"goals-creation", [=](WindowShell& shell) { overviewScreen(shell, dataRoot, "GoalCreationVC", true); }, true},
+        {"motivation-empty", [=](WindowShell& shell) { openMotivation(shell, dataRoot, false, false); }, true},
+        {"motivation-reasons", [=](WindowShell& shell) { openMotivation(shell, dataRoot, true, true); }, true},
+        {"motivation-birthdate-sheet", [=](WindowShell& shell) {
+             if (TabMotivationVC* tab = openMotivation(shell, dataRoot, true, false))
+                 tab->header()->onAgeCounterCardTapped();
+         }},
+        {"motivation-reason-editor", [=](WindowShell& shell) {
+             if (TabMotivationVC* tab = openMotivation(shell, dataRoot, true, true))
+                 tab->selectRow(0);
+         }, true},
+        {"affirmations-list", [=](WindowShell& shell) { openAffirmations(shell, dataRoot); }, true},
+        {"affirmations-editing", [=](WindowShell& shell) {
+             if (AffirmationsVC* screen = openAffirmations(shell, dataRoot))
+                 screen->onEditButtonPressed();
+         }, true},
+        {"affirmations-dialog", [=](WindowShell& shell) {
+             if (AffirmationsVC* screen = openAffirmations(shell, dataRoot))
+                 screen->selectRow(0);
+         }},
+        {"affirmations-refused", [=](WindowShell& shell) {
+             if (AffirmationsVC* screen = openAffirmations(shell, dataRoot)) {
+                 screen->deleteRow(0);
+                 screen->deleteRow(0);
+                 screen->deleteRow(0);
+             }
+         }},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});
