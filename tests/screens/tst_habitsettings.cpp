@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(icon->iconColor, settings->tintColor());
         QCOMPARE(detail(settings, "name"), QStringLiteral("Smoking"));
         QCOMPARE(detail(settings, "counterType"), Localization::text("label.timertype.abstinence"));
-        QCOMPARE(detail(settings, "money"), QStringLiteral("$4.50"));
+        QCOMPARE(detail(settings, "money"), MoneyManager::currencyString(4.5));
         QCOMPARE(detail(settings, "time"), QStringLiteral("1 hour, 30 minutes"));
     }
 

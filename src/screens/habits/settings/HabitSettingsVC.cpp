@@ -53,11 +53,17 @@ bool HabitSettingsVC::isPushedOnItsOwn() const
 void HabitSettingsVC::viewWillAppear()
 {
     buildRows();
-    if (NavigationController* navigation = navigationController(); navigation && isPushedOnItsOwn()) {
-        if (!m_barTintBefore.isValid())
-            m_barTintBefore = navigation->barTintColor();
-        navigation->setBarTintColor(habitColor());
-    }
+}
+
+void HabitSettingsVC::tintBar(const QColor& color)
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation || !isPushedOnItsOwn() || isLeaving())
+        return;
+    // The list's own colour, to give back when this screen goes.
+    if (!m_barTintBefore.isValid())
+        m_barTintBefore = navigation->barTintColor();
+    navigation->setBarTintColor(color);
 }
 
 void HabitSettingsVC::viewWillDisappear()
@@ -75,8 +81,7 @@ void HabitSettingsVC::buildRows()
     setTitle(m_screenTitle);
     const QColor color = habitColor();
     setTintColor(color);
-    if (isPushedOnItsOwn() && navigationController() && !isLeaving())
-        navigationController()->setBarTintColor(color);
+    tintBar(color);
 
     QPointer<HabitSettingsVC> self(this);
     const auto run = [self](void (HabitSettingsVC::*action)()) {

@@ -49,6 +49,7 @@ private:
     void commit();
     // Pushed from the list (not a tab): the bar takes the habit's colour while shown.
     bool isPushedOnItsOwn() const;
+    void tintBar(const QColor& color);
 
     TableContents* m_contents;
     QString m_screenTitle;
