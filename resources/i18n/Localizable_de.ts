@@ -974,6 +974,133 @@
     <message id="affirmations.error.msg">
         <source>Keep at least two affirmations: the overview shows them in turn.</source>
         <translation>Behalte mindestens zwei Affirmationen: Die Übersicht zeigt sie abwechselnd.</translation>
+    <message id="settings.icon">
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="settings.color">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="settings.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="settings.counter.type">
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message id="settings.counter.type.description">
+        <source>Count the time since your last relapse, or the time left to your current goal.</source>
+        <translation>Zähle die Zeit seit deinem letzten Rückfall oder die Zeit bis zu deinem aktuellen Ziel.</translation>
+    </message>
+    <message id="settings.affirmations">
+        <source>Affirmations</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message id="settings.affirmations.description">
+        <source>Short sentences that keep you going, shown on the overview.</source>
+        <translation>Kurze Sätze, die dich bestärken; sie erscheinen in der Übersicht.</translation>
+    </message>
+    <message id="settings.spendings">
+        <source>Daily spendings</source>
+        <translation>Tägliche Ausgaben</translation>
+    </message>
+    <message id="settings.spendings.description">
+        <source>What the habit cost you each day. Your savings are counted from it.</source>
+        <translation>Was dich die Gewohnheit jeden Tag gekostet hat. Daraus werden deine Ersparnisse berechnet.</translation>
+    </message>
+    <message id="settings.weekday">
+        <source>First day of the week</source>
+        <translation>Erster Wochentag</translation>
+    </message>
+    <message id="settings.weekday.sunday">
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message id="settings.weekday.monday">
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message id="settings.currency">
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message id="settings.summary.title">
+        <source>Title of the list</source>
+        <translation>Titel der Liste</translation>
+    </message>
+    <message id="settings.language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>System language (%1)</source>
+        <translation>Systemsprache (%1)</translation>
+    </message>
+    <message id="settings.language.english">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="settings.language.german">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="settings.privacy.lock">
+        <source>Privacy lock</source>
+        <translation>Sichtschutz</translation>
+    </message>
+    <message id="settings.privacy.lock.unavailable">
+        <source>The privacy lock needs your account password to be checked, and that is not possible on this computer right now. The lock stays off so you are never locked out.</source>
+        <translation>Der Sichtschutz prüft dein Kontopasswort, und das ist auf diesem Computer gerade nicht möglich. Der Sichtschutz bleibt aus, damit du dich nicht aussperrst.</translation>
+    </message>
+    <message id="settings.privacy.lock.unavailable.title">
+        <source>Privacy lock unavailable</source>
+        <translation>Sichtschutz nicht verfügbar</translation>
+    </message>
+    <message id="settings.notifications">
+        <source>Goal notifications</source>
+        <translation>Benachrichtigungen zu Zielen</translation>
+    </message>
+    <message id="settings.instagram">
+        <source>Follow us on Instagram</source>
+        <translation>Folge uns auf Instagram</translation>
+    </message>
+    <message id="settings.share">
+        <source>Share the app</source>
+        <translation>App teilen</translation>
+    </message>
+    <message id="settings.feedback">
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message id="settings.section.general">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="settings.section.about">
+        <source>Brevant</source>
+        <translation>Brevant</translation>
+    </message>
+    <message id="message.alert.mail.unavailable">
+        <source>No mail program could be opened. You can write to us at %1.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Du erreichst uns unter %1.</translation>
+    </message>
+    <message id="button.copy.address">
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message id="title.color.selection">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="accessibility.color">
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message id="title.organize">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
     <message id="button.done">
         <source>Done</source>
@@ -1002,6 +1129,45 @@
     <message id="affirmations.hint.reorder">
         <source>The overview shows your affirmations from the bottom up.</source>
         <translation>Die Übersicht zeigt deine Affirmationen von unten nach oben.</translation>
+    <message id="button.delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="accessibility.organize.delete">
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message id="accessibility.organize.move">
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message id="accessibility.organize.move.up">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="accessibility.organize.move.down">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="message.empty.state.organize">
+        <source>Nothing here to sort or delete.</source>
+        <translation>Hier gibt es nichts zu sortieren oder zu löschen.</translation>
+    </message>
+    <message id="title.alert.habit.delete">
+        <source>Delete “%1”?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+    <message id="message.alert.habit.delete">
+        <source>Its diary, goals, rewards, investments and reasons are deleted with it. This cannot be undone.</source>
+        <translation>Tagebuch, Ziele, Belohnungen, Investitionen und Gründe werden mit gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message id="accessibility.switch.on">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="accessibility.switch.off">
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

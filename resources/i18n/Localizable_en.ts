@@ -974,6 +974,133 @@
     <message id="affirmations.error.msg">
         <source>Keep at least two affirmations: the overview shows them in turn.</source>
         <translation>Keep at least two affirmations: the overview shows them in turn.</translation>
+    <message id="settings.icon">
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message id="settings.color">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="settings.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="settings.counter.type">
+        <source>Counter</source>
+        <translation>Counter</translation>
+    </message>
+    <message id="settings.counter.type.description">
+        <source>Count the time since your last relapse, or the time left to your current goal.</source>
+        <translation>Count the time since your last relapse, or the time left to your current goal.</translation>
+    </message>
+    <message id="settings.affirmations">
+        <source>Affirmations</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message id="settings.affirmations.description">
+        <source>Short sentences that keep you going, shown on the overview.</source>
+        <translation>Short sentences that keep you going, shown on the overview.</translation>
+    </message>
+    <message id="settings.spendings">
+        <source>Daily spendings</source>
+        <translation>Daily spendings</translation>
+    </message>
+    <message id="settings.spendings.description">
+        <source>What the habit cost you each day. Your savings are counted from it.</source>
+        <translation>What the habit cost you each day. Your savings are counted from it.</translation>
+    </message>
+    <message id="settings.weekday">
+        <source>First day of the week</source>
+        <translation>First day of the week</translation>
+    </message>
+    <message id="settings.weekday.sunday">
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message id="settings.weekday.monday">
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message id="settings.currency">
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message id="settings.summary.title">
+        <source>Title of the list</source>
+        <translation>Title of the list</translation>
+    </message>
+    <message id="settings.language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>System language (%1)</source>
+        <translation>System language (%1)</translation>
+    </message>
+    <message id="settings.language.english">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="settings.language.german">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="settings.privacy.lock">
+        <source>Privacy lock</source>
+        <translation>Privacy lock</translation>
+    </message>
+    <message id="settings.privacy.lock.unavailable">
+        <source>The privacy lock needs your account password to be checked, and that is not possible on this computer right now. The lock stays off so you are never locked out.</source>
+        <translation>The privacy lock needs your account password to be checked, and that is not possible on this computer right now. The lock stays off so you are never locked out.</translation>
+    </message>
+    <message id="settings.privacy.lock.unavailable.title">
+        <source>Privacy lock unavailable</source>
+        <translation>Privacy lock unavailable</translation>
+    </message>
+    <message id="settings.notifications">
+        <source>Goal notifications</source>
+        <translation>Goal notifications</translation>
+    </message>
+    <message id="settings.instagram">
+        <source>Follow us on Instagram</source>
+        <translation>Follow us on Instagram</translation>
+    </message>
+    <message id="settings.share">
+        <source>Share the app</source>
+        <translation>Share the app</translation>
+    </message>
+    <message id="settings.feedback">
+        <source>Send feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message id="settings.section.general">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="settings.section.about">
+        <source>Brevant</source>
+        <translation>Brevant</translation>
+    </message>
+    <message id="message.alert.mail.unavailable">
+        <source>No mail program could be opened. You can write to us at %1.</source>
+        <translation>No mail program could be opened. You can write to us at %1.</translation>
+    </message>
+    <message id="button.copy.address">
+        <source>Copy address</source>
+        <translation>Copy address</translation>
+    </message>
+    <message id="title.color.selection">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="accessibility.color">
+        <source>Colour %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message id="title.organize">
+        <source>Edit</source>
+        <translation>Edit</translation>
     </message>
     <message id="button.done">
         <source>Done</source>
@@ -1002,6 +1129,45 @@
     <message id="affirmations.hint.reorder">
         <source>The overview shows your affirmations from the bottom up.</source>
         <translation>The overview shows your affirmations from the bottom up.</translation>
+    <message id="button.delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="accessibility.organize.delete">
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message id="accessibility.organize.move">
+        <source>Move %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message id="accessibility.organize.move.up">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="accessibility.organize.move.down">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="message.empty.state.organize">
+        <source>Nothing here to sort or delete.</source>
+        <translation>Nothing here to sort or delete.</translation>
+    </message>
+    <message id="title.alert.habit.delete">
+        <source>Delete “%1”?</source>
+        <translation>Delete “%1”?</translation>
+    </message>
+    <message id="message.alert.habit.delete">
+        <source>Its diary, goals, rewards, investments and reasons are deleted with it. This cannot be undone.</source>
+        <translation>Its diary, goals, rewards, investments and reasons are deleted with it. This cannot be undone.</translation>
+    </message>
+    <message id="accessibility.switch.on">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="accessibility.switch.off">
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 
+#include "AppLanguage.h"
 #include "Clock.h"
 #include "Console.h"
 #include "CoreDataStack.h"
-#include "Localization.h"
 #include "GoalNotifications.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
@@ -14,8 +14,9 @@
 
 bool AppDelegate::didFinishLaunching()
 {
-    // 1. Every user-visible text comes from the string tables.
-    Localization::configure();
+    // 1. Every user-visible text comes from the string tables, in the language chosen in the
+    //    settings (the system's until one is chosen).
+    AppLanguage::shared().apply(Preferences::appLanguage());
 
     // 2. Older versions kept the settings in the standard store.
     Preferences::migrateToSharedSuite();

@@ -1,5 +1,6 @@
 #include "SceneDelegate.h"
 
+#include "AppLanguage.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
 #include "Habit.h"
@@ -40,6 +41,8 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()},
          {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
          {QStringLiteral("dark"), dark}});
+    // A language chosen in the settings retranslates every view at once.
+    connect(&AppLanguage::shared(), &AppLanguage::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml")));
     if (!m_engine->rootObjects().isEmpty())
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());

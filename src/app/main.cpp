@@ -77,6 +77,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brevant"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brevant"));
+    QApplication::setApplicationVersion(QStringLiteral(BREVANT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brevant"));
 
     QCommandLineParser parser;

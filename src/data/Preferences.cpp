@@ -72,6 +72,9 @@ QString Preferences::summaryTitle()
 }
 void Preferences::setSummaryTitle(const QString& title) { write(suite(), "summaryTitle", title); }
 
+QString Preferences::appLanguage() { return suite().stringValue(QStringLiteral("appLanguage")).value_or(QString()); }
+void Preferences::setAppLanguage(const QString& code) { write(suite(), "appLanguage", code); }
+
 bool Preferences::isPassCodeEnabled() { return flag(suite(), "isPassCodeEnabled"); }
 void Preferences::setPassCodeEnabled(bool value) { write(suite(), "isPassCodeEnabled", value); }
 

@@ -26,6 +26,9 @@ public:
     // The habit list's title; the localised "title.summary" until the user sets one.
     static QString summaryTitle();
     static void setSummaryTitle(const QString& title);
+    // The language the app speaks: "" follows the system, else a language code ("en", "de").
+    static QString appLanguage();
+    static void setAppLanguage(const QString& code);
     static bool isPassCodeEnabled();
     static void setPassCodeEnabled(bool value);
     static std::optional<QDateTime> userBirthDate();

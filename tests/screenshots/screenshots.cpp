@@ -380,6 +380,53 @@ AffirmationsVC* openAffirmations(WindowShell& shell, const QString& dataRoot)
     return qobject_cast<AffirmationsVC*>(navigation->topViewController());
 }
 
+// A habit opened from the list on its last tab, its settings.
+HabitSettingsVC* habitSettings(WindowShell& shell, const QString& dataRoot)
+{
+    openHabit(shell, dataRoot, false);
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    auto* tabs = navigation ? qobject_cast<HabitTabsBarController*>(navigation->topViewController()) : nullptr;
+    if (!tabs)
+        return nullptr;
+    tabs->setSelectedIndex(int(tabs->viewControllers().size()) - 1);
+    return qobject_cast<HabitSettingsVC*>(tabs->selectedViewController());
+}
+
+// The app's settings over a list of habits.
+SettingsVC* appSettings(WindowShell& shell, const QString& dataRoot)
+{
+    shell.setRootViewController(habitList(2, dataRoot));
+    MainVC* list = listController(shell);
+    list->onSettingsButtonPressed();
+    return qobject_cast<SettingsVC*>(list->navigationController()->topViewController());
+}
+
+// The reorder screen over a list of `habits` habits, for the habits or the first one's rewards.
+OrganizeItemsVC* organise(WindowShell& shell, const QString& dataRoot, int habits, bool rewards)
+{
+    shell.setRootViewController(habitList(habits, dataRoot));
+    MainVC* list = listController(shell);
+    if (!rewards) {
+        list->onEditHabitsButtonPressed();
+        return qobject_cast<OrganizeItemsVC*>(shell.presentedViewControllers().value(0));
+    }
+    Habit* habit = list->habitsInOrder().value(0);
+    ObjectContext& context = CoreDataStack::shared().context();
+    const char* names[] = {"Concert tickets", "Running shoes", "A weekend by the sea with a very long name", "Books"};
+    for (int i = 0; i < 4; ++i) {
+        Reward* reward = context.insert<Reward>();
+        reward->setHabit(habit);
+        reward->setHabitId(habit->id());
+        reward->setName(QString::fromUtf8(names[i]));
+        reward->setPrice(20.0 * (i + 1));
+        reward->setPosition(qint16(i + 1));
+        reward->setPurchased(i == 1);
+    }
+    CoreDataStack::shared().saveContext();
+    return qobject_cast<OrganizeItemsVC*>(
+        OrganizeItems::openOrganizeItems(list, OrganizeDataType::reward, habit->id()));
+}
+
 int scrollOverview(QQuickWindow* window, qreal by)
 {
     if (QQuickItem* page = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("overviewPage")))
@@ -497,6 +544,41 @@ QList<Scenario> scenarios(const QString& dataRoot)
              if (auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController()))
                  NotificationPermissionVC::present(navigation->topViewController());
          }, true},
+        {"settings-habit", [=](WindowShell& shell) { habitSettings(shell, dataRoot); }, true},
+        {"settings-habit-colors", [=](WindowShell& shell) {
+             if (HabitSettingsVC* settings = habitSettings(shell, dataRoot))
+                 settings->openColorPicker();
+         }, true},
+        {"settings-habit-icons", [=](WindowShell& shell) {
+             if (HabitSettingsVC* settings = habitSettings(shell, dataRoot))
+                 settings->openIconPicker();
+         }},
+        {"settings-habit-counter", [=](WindowShell& shell) {
+             if (HabitSettingsVC* settings = habitSettings(shell, dataRoot))
+                 settings->openCounterTypeSheet();
+         }},
+        {"settings-habit-pushed", [=](WindowShell& shell) {
+             shell.setRootViewController(habitList(2, dataRoot));
+             listController(shell)->openHabitSettings(1);
+         }},
+        {"settings-app", [=](WindowShell& shell) { appSettings(shell, dataRoot); }, true},
+        {"settings-app-bottom", [=](WindowShell& shell) { appSettings(shell, dataRoot); }, false,
+         [](QQuickWindow* window, WindowShell&) {
+             if (auto* table = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("settingsTable")))
+                 table->setProperty("contentY", 2000);
+             return 400;
+         }},
+        {"settings-app-language", [=](WindowShell& shell) {
+             if (SettingsVC* settings = appSettings(shell, dataRoot))
+                 settings->openLanguageSheet();
+         }},
+        {"organise-habits", [=](WindowShell& shell) { organise(shell, dataRoot, 5, false); }, true},
+        {"organise-rewards", [=](WindowShell& shell) { organise(shell, dataRoot, 1, true); }, true},
+        {"organise-empty", [=](WindowShell& shell) { organise(shell, dataRoot, 0, false); }, true},
+        {"organise-delete-habit", [=](WindowShell& shell) {
+             if (OrganizeItemsVC* screen = organise(shell, dataRoot, 3, false))
+                 screen->deleteItem(0);
+         }},
         {"wizard-templates", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::custom, 0); }, true},
         {"wizard-step1-custom", [=](WindowShell& shell) { wizard(shell, dataRoot, Predefined::custom, 1); }, true},
         {"wizard-step1-name", [=](WindowShell& shell) {

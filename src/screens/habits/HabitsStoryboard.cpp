@@ -1,15 +1,19 @@
 #include "HabitsStoryboard.h"
 
+#include "ColorSelectionVC.h"
 #include "HabitCreationStep1VC.h"
 #include "HabitCreationStep2VC.h"
 #include "HabitCreationStep3VC.h"
 #include "HabitSelectionVC.h"
+#include "HabitSettingsVC.h"
 #include "HabitTabsBarController.h"
 #include "IconSelectionVC.h"
 #include "MainVC.h"
 #include "NavControllerHabitCreation.h"
 #include "NavigationController.h"
 #include "NotificationPermissionVC.h"
+#include "OrganizeItemsVC.h"
+#include "SettingsVC.h"
 #include "StoryboardTable.h"
 #include "TabOverviewVC.h"
 
@@ -38,5 +42,9 @@ void HabitsStoryboard::registerScreens(StoryboardRegistry& registry)
         .segue<HabitSelectionVC, HabitCreationStep2VC>(QLatin1String(HabitSelectionVC::step2Segue), Kind::show)
         .segue<HabitCreationStep1VC, HabitCreationStep2VC>(QLatin1String(HabitCreationStep1VC::nextSegue), Kind::show)
         .segue<HabitCreationStep2VC, HabitCreationStep3VC>(QLatin1String(HabitCreationStep2VC::nextSegue), Kind::show)
-        .screen<IconSelectionVC>(QStringLiteral("StandAloneControllers"));
+        .screen<IconSelectionVC>(QStringLiteral("StandAloneControllers"))
+        .screen<HabitSettingsVC>(QStringLiteral("Main"))
+        .screen<SettingsVC>(QStringLiteral("Main"))
+        .screen<ColorSelectionVC>(QStringLiteral("StandAloneControllers"))
+        .screen<OrganizeItemsVC>(QStringLiteral("StandAloneControllers"));
 }

@@ -1,13 +1,17 @@
 #include "MainVC.h"
 
+#include "AppLanguage.h"
 #include "BarButtonItem.h"
 #include "Clock.h"
 #include "Habit.h"
 #include "HabitListModel.h"
+#include "HabitSettingsVC.h"
 #include "HabitTabsBarController.h"
 #include "HabitViewController.h"
 #include "Haptics.h"
 #include "Localization.h"
+#include "NavigationController.h"
+#include "OrganizeItems.h"
 #include "Preferences.h"
 #include "QuoteCard.h"
 #include "RaterCard.h"
@@ -52,16 +56,35 @@ void MainVC::viewDidLoad()
         if (s == Qt::ApplicationActive)
             m_quoteCard->updateWhenEnterForeground();
     });
+    makeToolbar();
+    // A language chosen in the settings speaks at once, also on the way back here.
+    connect(&AppLanguage::shared(), &AppLanguage::languageChanged, this, [this] {
+        makeToolbar();
+        listDidChange();
+    });
+    setModel(habits);
+    m_raterCard->decide(habitsInOrder());
+}
+
+void MainVC::makeToolbar()
+{
     // Icon buttons carry a title: screen readers speak it and hovering shows it.
     auto* add = new BarButtonItem(Localization::text("accessibility.habit.add"), QStringLiteral("action-add"),
                                   [this] { onCreateHabitButtonPressed(); });
     auto* edit = new BarButtonItem(Localization::text("button.edit"), {}, [this] { onEditHabitsButtonPressed(); });
     auto* settings = new BarButtonItem(Localization::text("accessibility.settings"),
                                        QStringLiteral("action-settings"), [this] { onSettingsButtonPressed(); });
+    for (QObject* old : toolbarItems())
+        old->deleteLater();
     setToolbarItems({settings, BarButtonItem::flexibleSpaceItem(nullptr), edit,
                      BarButtonItem::flexibleSpaceItem(nullptr), add});
-    setModel(habits);
-    m_raterCard->decide(habitsInOrder());
+}
+
+void MainVC::viewWillAppear()
+{
+    // The list's title may have been changed in the settings.
+    listDidChange();
+    emit contentChanged();
 }
 
 bool MainVC::pulseHint() const
@@ -117,8 +140,6 @@ void MainVC::onCreateHabitButtonPressed()
     Haptics::shared().play(Haptics::light);
 }
 
-// The menu's and toolbar's screens (diary entry, sharing, settings, the reorder screen)
-// arrive with their own issues; until then these open nothing.
 void MainVC::openDiaryEntry(int row)
 {
     Habit* habit = habitAt(row);
@@ -133,7 +154,34 @@ void MainVC::openDiaryEntry(int row)
     Haptics::shared().play(Haptics::light);
 }
 
+// Sharing arrives with its own screen; until then it opens nothing.
 void MainVC::shareHabit(int) {}
-void MainVC::openHabitSettings(int) {}
-void MainVC::onEditHabitsButtonPressed() {}
-void MainVC::onSettingsButtonPressed() {}
+
+void MainVC::openHabitSettings(int row)
+{
+    Habit* habit = habitAt(row);
+    if (!habit || !navigationController())
+        return;
+    auto* settings = qobject_cast<HabitSettingsVC*>(
+        StoryboardRegistry::shared().instantiate(QStringLiteral("Main"), QStringLiteral("HabitSettingsVC")));
+    settings->setScreenTitle(habit->name());
+    // Screens opened from the settings go back to them under the list's name.
+    settings->setBackButtonTitle(Preferences::summaryTitle());
+    settings->setHabitId(habit->id());
+    Haptics::shared().play(Haptics::light);
+    navigationController()->pushViewController(settings);
+}
+
+void MainVC::onEditHabitsButtonPressed()
+{
+    OrganizeItems::openOrganizeItems(this, OrganizeDataType::habit);
+}
+
+void MainVC::onSettingsButtonPressed()
+{
+    if (!navigationController())
+        return;
+    Haptics::shared().play(Haptics::light);
+    navigationController()->pushViewController(
+        StoryboardRegistry::shared().instantiate(QStringLiteral("Main"), QStringLiteral("SettingsVC")));
+}

@@ -31,8 +31,8 @@ public:
     bool pulseHint() const;
 
     void viewDidLoad() override;
-    // Back from a habit: the hint pulse may have ended there.
-    void viewWillAppear() override { emit contentChanged(); }
+    // Back from a habit or the settings: the hint pulse may have ended, the title changed.
+    void viewWillAppear() override;
     void prepare(const Segue& segue) override;
 
     Q_INVOKABLE void selectRow(int row);
@@ -57,6 +57,7 @@ protected:
 
 private:
     Habit* habitAt(int row) const;
+    void makeToolbar();
 
     QuoteCard* m_quoteCard = nullptr;
     RaterCard* m_raterCard = nullptr;
