@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "ApplicationState.h"
 #include "Clock.h"
 #include "Console.h"
 #include "CoreDataStack.h"
@@ -41,6 +42,7 @@ bool AppDelegate::didFinishLaunching()
 void AppDelegate::applicationWillResignActive()
 {
     Console::print(QStringLiteral("applicationWillResignActive"));
+    ApplicationState::shared().postWillResignActive();
 }
 
 void AppDelegate::willPresentNotification(const NotificationRequest& request)
