@@ -14,11 +14,11 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-shapes
-  qml6-module-qtcharts qml6-module-qttest
+  qml6-module-qtcharts qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   # store, locale data, authentication
   libsqlite3-dev libicu-dev libpam0g-dev
-  # tests, benchmarks and screenshots
-  libbenchmark-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  # tests, benchmarks and screenshots (pam_wrapper: the lock's tests use a PAM service of their own)
+  libpam-wrapper libbenchmark-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   # the fuzz targets: clang with libFuzzer and its sanitizers
   clang libclang-rt-dev
   # the notification tests' private session bus
@@ -31,14 +31,21 @@ packages=(
   desktop-file-utils xdg-utils
 )
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# The privacy lock's PAM service. One already there is the administrator's and stays as it is.
+pam_service=/etc/pam.d/brevant
+if [ -d /etc/pam.d ] && [ ! -e "$pam_service" ]; then
+  $sudo install -m 0644 "$(dirname "$0")/pam/brevant" "$pam_service"
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1168,6 +1168,49 @@
     <message id="accessibility.switch.off">
         <source>Off</source>
         <translation>Aus</translation>
+    <message id="passlock.button.unlock">
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message id="passlock.error.title">
+        <source>Unlocking is not possible</source>
+        <translation>Entsperren nicht möglich</translation>
+    </message>
+    <message id="passlock.error.description">
+        <source>Your user account has no password, or this computer cannot check it. Set a password for your account, then try again.</source>
+        <translation>Dein Benutzerkonto hat kein Passwort, oder dieser Computer kann es nicht prüfen. Lege ein Passwort für dein Konto fest und versuche es dann noch einmal.</translation>
+    </message>
+    <message id="passlock.reason">
+        <source>Enter your account password to unlock Brevant.</source>
+        <translation>Gib das Passwort deines Kontos ein, um Brevant zu entsperren.</translation>
+    </message>
+    <message id="passlock.dialog.title">
+        <source>Brevant is locked</source>
+        <translation>Brevant ist gesperrt</translation>
+    </message>
+    <message id="passlock.dialog.password">
+        <source>Password for %1</source>
+        <translation>Passwort für %1</translation>
+    </message>
+    <message id="passlock.dialog.wrong">
+        <source>That password was not accepted. Try again.</source>
+        <translation>Dieses Passwort wurde nicht angenommen. Versuche es noch einmal.</translation>
+    </message>
+    <message id="passlock.dialog.checking">
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message id="passlock.dialog.answer">
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message id="passlock.cover.title">
+        <source>Brevant is locked</source>
+        <translation>Brevant ist gesperrt</translation>
+    </message>
+    <message id="passlock.banner.body">
+        <source>A notification arrived while the app was locked.</source>
+        <translation>Eine Mitteilung ist eingetroffen, während die App gesperrt war.</translation>
     </message>
 </context>
 </TS>

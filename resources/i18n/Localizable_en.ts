@@ -1168,6 +1168,49 @@
     <message id="accessibility.switch.off">
         <source>Off</source>
         <translation>Off</translation>
+    <message id="passlock.button.unlock">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="passlock.error.title">
+        <source>Unlocking is not possible</source>
+        <translation>Unlocking is not possible</translation>
+    </message>
+    <message id="passlock.error.description">
+        <source>Your user account has no password, or this computer cannot check it. Set a password for your account, then try again.</source>
+        <translation>Your user account has no password, or this computer cannot check it. Set a password for your account, then try again.</translation>
+    </message>
+    <message id="passlock.reason">
+        <source>Enter your account password to unlock Brevant.</source>
+        <translation>Enter your account password to unlock Brevant.</translation>
+    </message>
+    <message id="passlock.dialog.title">
+        <source>Brevant is locked</source>
+        <translation>Brevant is locked</translation>
+    </message>
+    <message id="passlock.dialog.password">
+        <source>Password for %1</source>
+        <translation>Password for %1</translation>
+    </message>
+    <message id="passlock.dialog.wrong">
+        <source>That password was not accepted. Try again.</source>
+        <translation>That password was not accepted. Try again.</translation>
+    </message>
+    <message id="passlock.dialog.checking">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message id="passlock.dialog.answer">
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message id="passlock.cover.title">
+        <source>Brevant is locked</source>
+        <translation>Brevant is locked</translation>
+    </message>
+    <message id="passlock.banner.body">
+        <source>A notification arrived while the app was locked.</source>
+        <translation>A notification arrived while the app was locked.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppLanguage.h"
+#include "ApplicationState.h"
 #include "Clock.h"
 #include "Console.h"
 #include "CoreDataStack.h"
@@ -42,6 +43,7 @@ bool AppDelegate::didFinishLaunching()
 void AppDelegate::applicationWillResignActive()
 {
     Console::print(QStringLiteral("applicationWillResignActive"));
+    ApplicationState::shared().postWillResignActive();
 }
 
 void AppDelegate::willPresentNotification(const NotificationRequest& request)

@@ -6,6 +6,8 @@
 #include "Habit.h"
 #include "HabitLink.h"
 #include "IconProvider.h"
+#include "Localization.h"
+#include "MainNavController.h"
 #include "MainVC.h"
 #include "NavigationController.h"
 #include "NamedColors.h"
@@ -81,9 +83,14 @@ void SceneDelegate::sceneDidEnterBackground()
 
 void SceneDelegate::showBanner(const QString& title, const QString& body)
 {
-    if (m_window)
-        QMetaObject::invokeMethod(m_window, "showBanner", Q_ARG(QVariant, title),
-                                  Q_ARG(QVariant, body));
+    if (!m_window)
+        return;
+    // Behind the privacy lock a banner says only that something arrived.
+    const auto* lock = qobject_cast<MainNavController*>(m_shell->rootViewController());
+    const bool locked = lock && lock->isLocked();
+    QMetaObject::invokeMethod(m_window, "showBanner",
+                              Q_ARG(QVariant, locked ? Localization::text("app.name") : title),
+                              Q_ARG(QVariant, locked ? Localization::text("passlock.banner.body") : body));
 }
 
 Habit* SceneDelegate::habitForUrl(const QUrl& url)

@@ -2,6 +2,8 @@
 
 #include "HabitsStoryboard.h"
 #include "IncentivesStoryboard.h"
+#include "MainNavController.h"
+#include "StoryboardRegistry.h"
 #include "MotivationStoryboard.h"
 
 void Storyboards::registerAll(StoryboardRegistry& registry)
@@ -9,4 +11,12 @@ void Storyboards::registerAll(StoryboardRegistry& registry)
     HabitsStoryboard::registerScreens(registry);
     MotivationStoryboard::registerScreens(registry);
     IncentivesStoryboard::registerScreens(registry);
+    // The habit list's navigation carries the privacy lock, which lives with the app.
+    registry.registerScreen(
+        QStringLiteral("Main"), QStringLiteral("MainNavController"),
+        [] {
+            return new MainNavController(StoryboardRegistry::shared().instantiate(
+                QStringLiteral("Main"), QStringLiteral("MainVC")));
+        },
+        true);
 }

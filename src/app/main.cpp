@@ -3,6 +3,7 @@
 #include "SceneDelegate.h"
 #include "QmlModules.h"
 #include "SelfTest.h"
+#include "SessionLockWatcher.h"
 #include "SingleInstance.h"
 #include "UserNotificationCenter.h"
 
@@ -165,6 +166,10 @@ int main(int argc, char* argv[])
                              sceneDelegate.sceneDidEnterBackground();
                          }
                      });
+    // A locked session counts as leaving the foreground: the privacy lock covers the app.
+    SessionLockWatcher sessionLock;
+    QObject::connect(&sessionLock, &SessionLockWatcher::sessionLocked, &appDelegate,
+                     &AppDelegate::applicationWillResignActive);
     // Closing the window ends the app; nothing typed in so far is lost.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &sceneDelegate,
                      &SceneDelegate::sceneDidEnterBackground);

@@ -26,6 +26,10 @@
 #include "StatsProgressCell.h"
 #include "TabStatisticVC.h"
 #include "MainVC.h"
+#include "SettingsVC.h"
+#include "OrganizeItemsVC.h"
+#include "OrganizeItems.h"
+#include "HabitSettingsVC.h"
 #include "MotivationStoryboard.h"
 #include "GoalsVC.h"
 #include "DiaryEntryVC.h"
@@ -53,6 +57,12 @@
 #include "HabitTabsBarController.h"
 #include "TextInputDialog.h"
 #include "WindowShell.h"
+#include "AuthenticationDialog.h"
+#include "LAContext.h"
+#include "MainNavController.h"
+#include "ApplicationState.h"
+#include "PamAuthenticator.h"
+#include "Storyboards.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,6 +144,8 @@ ViewController* habitList(int count, const QString& dataRoot, bool askForRating 
     }
     CoreDataStack::shared().saveContext();
     HabitsStoryboard::registerScreens(StoryboardRegistry::shared());
+    // The app's own "Main": the list's navigation with the privacy lock.
+    Storyboards::registerAll(StoryboardRegistry::shared());
     return StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main"));
 }
 
@@ -455,6 +467,43 @@ ViewController* wizard(WindowShell& shell, const QString& dataRoot, Predefined k
     return navigation->topViewController();
 }
 
+// The lock's authentication for pictures: never PAM; it waits, opens the password dialog
+// (with a refusal shown, if asked), or cannot evaluate.
+class PictureContext : public LAContextProtocol {
+public:
+    enum Mode { waits, asks, refused, cannot };
+    explicit PictureContext(Mode mode) : m_mode(mode) {}
+    bool canEvaluatePolicy(Policy, LAError*) override { return m_mode != cannot; }
+    void evaluatePolicy(Policy, const QString& reason, Reply) override
+    {
+        if (m_mode == waits)
+            return;
+        AuthenticationDialog& dialog = AuthenticationDialog::shared();
+        dialog.open(&owner(), reason, Localization::text("passlock.dialog.password").arg(QStringLiteral("sam")),
+                    [](QByteArray& secret) { PamAuthenticator::wipe(secret); }, [] {});
+        if (m_mode == refused)
+            dialog.setNotice(Localization::text("passlock.dialog.wrong"), true);
+    }
+    static QObject& owner()
+    {
+        static QObject instance;
+        return instance;
+    }
+
+private:
+    Mode m_mode;
+};
+
+// The habit list behind the lock, switched on at start.
+void lockedList(WindowShell& shell, const QString& dataRoot, PictureContext::Mode mode)
+{
+    AuthenticationDialog::shared().close(&PictureContext::owner());
+    LAContext::setFactory([mode] { return std::make_unique<PictureContext>(mode); });
+    ViewController* root = habitList(3, dataRoot);
+    Preferences::setPassCodeEnabled(true);
+    shell.setRootViewController(root);
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
@@ -676,6 +725,16 @@ QList<Scenario> scenarios(const QString& dataRoot)
                  screen->deleteRow(0);
              }
          }},
+        {"lock-list", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::waits); }, true},
+        {"lock-habit", [=](WindowShell& shell) {
+             AuthenticationDialog::shared().close(&PictureContext::owner());
+             openHabit(shell, dataRoot, true);
+             Preferences::setPassCodeEnabled(true);
+             ApplicationState::shared().postWillResignActive();
+         }, true},
+        {"lock-password", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::asks); }, true},
+        {"lock-password-refused", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::refused); }},
+        {"lock-cannot-evaluate", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::cannot); }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});

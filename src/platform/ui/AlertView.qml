@@ -17,6 +17,8 @@ Popup {
     readonly property color destructiveText: (NamedColors.dark, NamedColors.color("destructiveColor"))
 
     parent: Overlay.overlay
+    // An alert that must show above a cover over the window says how high it goes.
+    z: controller.overlayLevel ?? 0
     modal: true
     Overlay.modal: DimLayer {}
     closePolicy: sheet ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose

@@ -15,6 +15,8 @@ Page {
     readonly property color barTint: controller.barTintColor.a > 0 ? controller.barTintColor
                                                                    : Material.accent
     readonly property bool canGoBack: controller.viewControllers.length > 1
+    // The bar's own fill when a navigation sets one; else the page's.
+    property color barBackgroundColor: "transparent"
 
     // Escape, Alt+Left and the mouse's back button go back. Keys come here only when no
     // screen above took them, and a dialog or sheet on top keeps them to itself.
@@ -31,7 +33,8 @@ Page {
 
     header: ToolBar {
         visible: !page.controller.navigationBarHidden
-        Material.background: page.Material.background
+        Material.background: page.barBackgroundColor.a > 0 ? page.barBackgroundColor
+                                                           : page.Material.background
         Material.elevation: 0
         height: visible ? 52 : 0
 

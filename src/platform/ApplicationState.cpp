@@ -1,0 +1,7 @@
+#include "ApplicationState.h"
+
+ApplicationState& ApplicationState::shared()
+{
+    static ApplicationState instance;
+    return instance;
+}
