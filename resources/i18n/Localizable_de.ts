@@ -542,6 +542,7 @@
     <message id="widget.autostart.comment">
         <source>Shows one of your habits on the desktop</source>
         <translation>Zeigt eine deiner Gewohnheiten auf dem Schreibtisch</translation>
+    </message>
     <message id="title.diary.entry.reset">
         <source>Relapse</source>
         <translation>Rückfall</translation>
@@ -641,6 +642,7 @@
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
         <translation>Seit Beginn deiner Abstinenz</translation>
+    </message>
     <message id="title.alert.reward.purchase">
         <source>Buy this reward?</source>
         <translation>Diese Belohnung kaufen?</translation>
@@ -808,6 +810,7 @@
     <message id="label.savings.yearly">
         <source>Per year</source>
         <translation>Pro Jahr</translation>
+    </message>
     <message id="statistic.card.progress.title">
         <source>Abstinence</source>
         <translation>Abstinenz</translation>
@@ -907,6 +910,7 @@
     <message id="statistic.chart.axis.days">
         <source>Days</source>
         <translation>Tage</translation>
+    </message>
     <message id="title.alert.birthdate.picker">
         <source>Your birth date</source>
         <translation>Dein Geburtsdatum</translation>
@@ -974,6 +978,7 @@
     <message id="affirmations.error.msg">
         <source>Keep at least two affirmations: the overview shows them in turn.</source>
         <translation>Behalte mindestens zwei Affirmationen: Die Übersicht zeigt sie abwechselnd.</translation>
+    </message>
     <message id="settings.icon">
         <source>Icon</source>
         <translation>Symbol</translation>
@@ -1129,9 +1134,6 @@
     <message id="affirmations.hint.reorder">
         <source>The overview shows your affirmations from the bottom up.</source>
         <translation>Die Übersicht zeigt deine Affirmationen von unten nach oben.</translation>
-    <message id="button.delete">
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message id="accessibility.organize.delete">
         <source>Delete %1</source>
@@ -1168,6 +1170,7 @@
     <message id="accessibility.switch.off">
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
     <message id="passlock.button.unlock">
         <source>Unlock</source>
         <translation>Entsperren</translation>

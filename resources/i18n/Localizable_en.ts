@@ -542,6 +542,7 @@
     <message id="widget.autostart.comment">
         <source>Shows one of your habits on the desktop</source>
         <translation>Shows one of your habits on the desktop</translation>
+    </message>
     <message id="title.diary.entry.reset">
         <source>Relapse</source>
         <translation>Relapse</translation>
@@ -641,6 +642,7 @@
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
         <translation>Since the start of your abstinence</translation>
+    </message>
     <message id="title.alert.reward.purchase">
         <source>Buy this reward?</source>
         <translation>Buy this reward?</translation>
@@ -808,6 +810,7 @@
     <message id="label.savings.yearly">
         <source>Per year</source>
         <translation>Per year</translation>
+    </message>
     <message id="statistic.card.progress.title">
         <source>Abstinence</source>
         <translation>Abstinence</translation>
@@ -907,6 +910,7 @@
     <message id="statistic.chart.axis.days">
         <source>Days</source>
         <translation>Days</translation>
+    </message>
     <message id="title.alert.birthdate.picker">
         <source>Your birth date</source>
         <translation>Your birth date</translation>
@@ -974,6 +978,7 @@
     <message id="affirmations.error.msg">
         <source>Keep at least two affirmations: the overview shows them in turn.</source>
         <translation>Keep at least two affirmations: the overview shows them in turn.</translation>
+    </message>
     <message id="settings.icon">
         <source>Icon</source>
         <translation>Icon</translation>
@@ -1129,9 +1134,6 @@
     <message id="affirmations.hint.reorder">
         <source>The overview shows your affirmations from the bottom up.</source>
         <translation>The overview shows your affirmations from the bottom up.</translation>
-    <message id="button.delete">
-        <source>Delete</source>
-        <translation>Delete</translation>
     </message>
     <message id="accessibility.organize.delete">
         <source>Delete %1</source>
@@ -1168,6 +1170,7 @@
     <message id="accessibility.switch.off">
         <source>Off</source>
         <translation>Off</translation>
+    </message>
     <message id="passlock.button.unlock">
         <source>Unlock</source>
         <translation>Unlock</translation>
