@@ -9,6 +9,7 @@
 #include "Haptics.h"
 #include "Localization.h"
 #include "NamedColors.h"
+#include "OrganizeItems.h"
 #include "RewardsHeaderDelegate.h"
 #include "StoredSpendingType.h"
 #include "StoryboardRegistry.h"
@@ -185,7 +186,6 @@ void RewardsTabHeader::onAddButtonPressed()
 
 void RewardsTabHeader::onEditButtonPressed()
 {
-    // The organise screen arrives with the settings; until then the button opens nothing.
     StoryboardRegistry& registry = StoryboardRegistry::shared();
     const QString storyboard = QStringLiteral("StandAloneControllers");
     const QString identifier = QStringLiteral("OrganizeItemsVC");
@@ -193,8 +193,9 @@ void RewardsTabHeader::onEditButtonPressed()
         return;
     ViewController* organize = registry.instantiate(storyboard, identifier);
     HabitViewController::passHabitId(organize, m_habit->id());
-    organize->setProperty("dataType", m_spendingType == SpendingType::money ? QStringLiteral("reward")
-                                                                            : QStringLiteral("investment"));
+    organize->setProperty("dataType", int(m_spendingType == SpendingType::money
+                                              ? OrganizeDataType::reward
+                                              : OrganizeDataType::investment));
     m_delegate->presentFromHeader(organize);
 }
 

@@ -9,17 +9,15 @@
 #include "Localization.h"
 #include "MotivationTabHeader.h"
 #include "ObjectContext.h"
+#include "OrganizeItems.h"
 #include "Preferences.h"
 #include "Reason.h"
 #include "ReasonCell.h"
 #include "ResultsListModel.h"
 #include "StoryboardRegistry.h"
 
-#include <QMetaProperty>
-
 namespace {
 const QString editorStoryboard = QStringLiteral("TabMotivation");
-const QString organizeStoryboard = QStringLiteral("StandAloneControllers");
 } // namespace
 
 TabMotivationVC::TabMotivationVC(QObject* parent)
@@ -188,22 +186,6 @@ void TabMotivationVC::showBirthDatePicker()
 
 void TabMotivationVC::reorderReasons()
 {
-    // The reordering screen is shared by several lists; it is opened by name and told what
-    // to organise.
-    StoryboardRegistry& registry = StoryboardRegistry::shared();
-    const QString identifier = QStringLiteral("OrganizeItemsVC");
-    if (!habit() || !registry.contains(organizeStoryboard, identifier))
-        return;
-    ViewController* organize = registry.instantiate(organizeStoryboard, identifier);
-    passHabitId(organize, habit()->id());
-    const QMetaObject* type = organize->metaObject();
-    if (const int index = type->indexOfProperty("dataType"); index >= 0) {
-        const QMetaProperty property = type->property(index);
-        if (property.isEnumType())
-            property.write(organize, property.enumerator().keyToValue("reason"));
-        else
-            property.write(organize, QStringLiteral("reason"));
-    }
-    present(organize);
-    Haptics::shared().play(Haptics::light);
+    if (habit())
+        OrganizeItems::openOrganizeItems(this, OrganizeDataType::reason, habit()->id());
 }
