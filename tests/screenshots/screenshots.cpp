@@ -218,9 +218,10 @@ ViewController* overviewScreen(WindowShell& shell, const QString& dataRoot, cons
 {
     openHabit(shell, dataRoot, true);
     MotivationStoryboard::registerScreens(StoryboardRegistry::shared());
+    QTest::qWait(500); // the habit's tabs are on top before the screen comes
     auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
-    MainVC* list = listController(shell);
-    Habit* habit = list ? list->habitsInOrder().value(0) : nullptr;
+    // The list is below the habit's tabs now.
+    Habit* habit = Habit::fetchHabits().value(0);
     if (!navigation || !habit)
         return nullptr;
     const QStringList notes = {Localization::text("placeholder.diary.note"), QStringLiteral("Craving after dinner, went for a walk instead."),

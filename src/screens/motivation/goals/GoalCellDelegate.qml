@@ -13,7 +13,6 @@ SwipeDelegate {
     id: row
 
     required property GoalCell cell
-    property bool highlighted: false
     property bool selectable: true
     property bool deletable: false
     signal chosen()
