@@ -709,12 +709,12 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"motivation-reason-editor", [=](WindowShell& shell) {
              if (TabMotivationVC* tab = openMotivation(shell, dataRoot, true, true))
                  tab->selectRow(0);
-         }, true},
+         }},
         {"affirmations-list", [=](WindowShell& shell) { openAffirmations(shell, dataRoot); }, true},
         {"affirmations-editing", [=](WindowShell& shell) {
              if (AffirmationsVC* screen = openAffirmations(shell, dataRoot))
                  screen->onEditButtonPressed();
-         }, true},
+         }},
         {"affirmations-dialog", [=](WindowShell& shell) {
              if (AffirmationsVC* screen = openAffirmations(shell, dataRoot))
                  screen->selectRow(0);

@@ -60,6 +60,7 @@ Page {
             Accessible.onPressAction: page.controller.popViewController()
         }
         Row {
+            id: rightButtons
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
@@ -69,7 +70,8 @@ Page {
         }
         Label {
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(back.visible ? back.width : 0, 56)
+            // Centred, clear of the back button and the buttons at the right.
+            width: parent.width - 2 * Math.max(back.visible ? back.width : 0, rightButtons.width, 56)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.topController ? page.topController.title : ""

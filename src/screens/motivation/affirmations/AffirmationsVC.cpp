@@ -78,8 +78,11 @@ void AffirmationsVC::updateBarButtons()
     const QString editTitle = Localization::text(m_editing ? "button.done" : "button.edit");
     const QList<QObject*> previous = rightBarButtonItems();
     setRightBarButtonItems({
-        new BarButtonItem({}, QStringLiteral("action-add"), [this] { onAddButtonPressed(); }, this),
-        new BarButtonItem(editTitle, {}, [this] { onEditButtonPressed(); }, this),
+        new BarButtonItem(Localization::text("accessibility.affirmation.add"), QStringLiteral("action-add"),
+                          [this] { onAddButtonPressed(); }, this),
+        new BarButtonItem(editTitle,
+                          m_editing ? QStringLiteral("affirmations-done") : QStringLiteral("reasons-reorder"),
+                          [this] { onEditButtonPressed(); }, this),
     });
     for (QObject* item : previous)
         item->deleteLater();

@@ -33,11 +33,13 @@ Page {
         Material.elevation: 0
         height: 52
         ToolButton {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, page.width * 0.3)
+            leftPadding: 8
+            rightPadding: 8
             text: qsTrId("button.cancel")
             font.capitalization: Font.MixedCase
             font.pixelSize: 16
@@ -47,23 +49,28 @@ Page {
             Accessible.name: text
             Accessible.onPressAction: page.controller.onCancelPressed()
         }
+        // The title gives way first; the buttons keep their words.
         Label {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.min(120, page.width * 0.32)
+            anchors.left: cancelButton.right
+            anchors.right: saveButton.left
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.controller.title
+            color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         ToolButton {
+            id: saveButton
             objectName: "saveButton"
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, page.width * 0.3)
+            leftPadding: 8
+            rightPadding: 8
             text: qsTrId("button.save")
             font.capitalization: Font.MixedCase
             font.pixelSize: 16
