@@ -24,6 +24,7 @@
 #include "SettingsVC.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
+#include "Reward.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
 #include "StoryboardRegistry.h"
