@@ -7,6 +7,9 @@
 #include "DateFormats.h"
 #include "FeedbackMail.h"
 #include "GoalNotifications.h"
+#include "Habit.h"
+#include "HabitCell.h"
+#include "HabitListModel.h"
 #include "Haptics.h"
 #include "HabitCreation.h"
 #include "HabitTemplate.h"
@@ -190,8 +193,15 @@ private slots:
 
     void languageSpeaksAtOnce()
     {
+        HabitTemplate sugar(Predefined::sugar);
+        sugar.lastUsedDate = now.addDays(-1);
+        HabitCreation::create(&sugar)->setCounterType(300);
+        CoreDataStack::shared().saveContext();
         SettingsVC* settings = openSettings();
         auto* list = qobject_cast<MainVC*>(settings->navigationController()->viewControllers().constFirst());
+        auto* card = qobject_cast<HabitCell*>(list->habits()->cellAt(0));
+        QVERIFY(card);
+        const QString englishLabel = card->counterTypeText();
         settings->contents()->activate(QStringLiteral("language"));
         AlertController* sheet = harness->alert();
         QVERIFY(sheet);
@@ -210,6 +220,8 @@ private slots:
         for (QObject* item : list->toolbarItems())
             toolbar << item->property("title").toString();
         QVERIFY2(toolbar.contains(QStringLiteral("Bearbeiten")), qPrintable(toolbar.join(u',')));
+        QCOMPARE(card->counterTypeText(), Localization::text("label.timertype.abstinence"));
+        QVERIFY(card->counterTypeText() != englishLabel);
 
         settings->contents()->activate(QStringLiteral("language"));
         QVERIFY(harness->answerAlert(QStringLiteral("Systemsprache (Englisch)")));

@@ -292,6 +292,11 @@ private slots:
         settings->colorChanged(QStringLiteral("habitColor2"));
         QCOMPARE(list->navigationController()->barTintColor(),
                  NamedColors::shared().color(QStringLiteral("habitColor2")));
+        // Titled with the habit's name, the screen follows a new one.
+        settings->contents()->activate(QStringLiteral("name"));
+        dialog()->setText(QStringLiteral("Candy"));
+        QVERIFY(harness->answerAlert(QStringLiteral("Save")));
+        QCOMPARE(settings->title(), QStringLiteral("Candy"));
         list->navigationController()->popViewController();
         ScreenHarness::settle();
         QCOMPARE(harness->top<MainVC>(), list);

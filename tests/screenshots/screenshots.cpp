@@ -38,6 +38,7 @@
 #include "NotificationPermissionVC.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
+#include "Reward.h"
 #include "PreferenceStore.h"
 #include "Reason.h"
 #include "Preferences.h"

@@ -4,6 +4,7 @@
 #include "BarButtonItem.h"
 #include "Clock.h"
 #include "Habit.h"
+#include "HabitCell.h"
 #include "HabitListModel.h"
 #include "HabitSettingsVC.h"
 #include "HabitTabsBarController.h"
@@ -61,6 +62,10 @@ void MainVC::viewDidLoad()
     connect(&AppLanguage::shared(), &AppLanguage::languageChanged, this, [this] {
         makeToolbar();
         listDidChange();
+        // The cards' fixed texts (the counter's label) are set up once per card.
+        for (int row = 0; model() && row < model()->rowCount(); ++row)
+            if (auto* cell = qobject_cast<HabitCell*>(this->habits()->cellAt(row)))
+                cell->setup(habitAt(row));
     });
     setModel(habits);
     m_raterCard->decide(habitsInOrder());

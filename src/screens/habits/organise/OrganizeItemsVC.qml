@@ -20,6 +20,8 @@ Page {
 
     background: null
     Material.accent: tint
+    // Set by the first key press, so the row under the keyboard shows only to keyboard users.
+    property bool keyboardUsed: false
     Component.onCompleted: list.forceActiveFocus()
 
     header: ToolBar {
@@ -29,7 +31,7 @@ Page {
         height: 52
         Label {
             anchors.centerIn: parent
-            width: parent.width - 2 * 96
+            width: parent.width - 2 * (doneButton.width + 8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.controller.title
@@ -38,6 +40,7 @@ Page {
             font.weight: Font.DemiBold
         }
         ToolButton {
+            id: doneButton
             objectName: "btnDone"
             anchors.right: parent.right
             anchors.rightMargin: 4
@@ -92,6 +95,7 @@ Page {
                 Accessible.role: Accessible.List
                 Accessible.name: page.controller.title
                 Keys.onPressed: (event) => {
+                    page.keyboardUsed = true
                     if (currentIndex < 0)
                         return
                     if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
@@ -116,7 +120,7 @@ Page {
                     name: modelData
                     rowIndex: index
                     rowCount: list.count
-                    current: list.activeFocus && list.currentIndex === index
+                    current: page.keyboardUsed && list.activeFocus && list.currentIndex === index
                     last: index === list.count - 1
                     onDeleteRequested: page.controller.deleteItem(index)
                     onDragMoved: (target) => list.dropIndex = target

@@ -183,6 +183,9 @@ void HabitSettingsVC::openNameDialog()
             const QString name = result.text.trimmed();
             if (name.isEmpty())
                 return;
+            // Opened from the list, the screen is titled with the name: it follows.
+            if (self->m_screenTitle == self->habit()->name())
+                self->setScreenTitle(name);
             self->habit()->setName(name);
             self->commit();
         });

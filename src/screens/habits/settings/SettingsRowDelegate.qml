@@ -58,6 +58,14 @@ ItemDelegate {
         }
     }
 
+    // Narrow windows and long German titles: the value moves under the title rather than
+    // cutting both short.
+    readonly property real textRoom: row.availableWidth - 28 - 16 - (rowData.isSwitch ? switchControl.implicitWidth + 16 : 0)
+    readonly property bool stacked: rowData.detail !== ""
+                                    && titleMetrics.advanceWidth + detailMetrics.advanceWidth + 16 > textRoom
+    TextMetrics { id: titleMetrics; font.pixelSize: 16; text: row.rowData.title }
+    TextMetrics { id: detailMetrics; font.pixelSize: 16; text: row.rowData.detail }
+
     contentItem: RowLayout {
         spacing: 16
         KTIcon {
@@ -66,24 +74,40 @@ ItemDelegate {
             size: 28
             color: row.rowData.iconColor.a > 0 ? row.rowData.iconColor : row.tint
         }
-        Label {
+        Column {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            text: row.rowData.title
-            elide: Text.ElideRight
-            font.pixelSize: 16
-            color: row.Material.foreground
+            spacing: 1
+            Label {
+                width: parent.width
+                text: row.rowData.title
+                wrapMode: Text.Wrap
+                maximumLineCount: row.stacked ? 1 : 2
+                elide: Text.ElideRight
+                font.pixelSize: row.stacked || titleMetrics.advanceWidth > row.textRoom ? 15 : 16
+                lineHeight: 0.95
+                color: row.Material.foreground
+            }
+            Label {
+                width: parent.width
+                visible: row.stacked
+                text: row.rowData.detail
+                elide: Text.ElideRight
+                font.pixelSize: 13
+                color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
+            }
         }
         Label {
-            Layout.maximumWidth: row.width * 0.42
+            Layout.maximumWidth: row.width * 0.5
             Layout.alignment: Qt.AlignVCenter
-            visible: text !== ""
+            visible: !row.stacked && text !== ""
             text: row.rowData.detail
             elide: Text.ElideRight
             font.pixelSize: 16
             color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
         }
         Switch {
+            id: switchControl
             Layout.alignment: Qt.AlignVCenter
             visible: row.rowData.isSwitch
             checked: row.rowData.value
