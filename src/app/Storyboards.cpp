@@ -3,6 +3,7 @@
 #include "HabitsStoryboard.h"
 #include "IncentivesStoryboard.h"
 #include "MainNavController.h"
+#include "SettingsVC.h"
 #include "StoryboardRegistry.h"
 #include "MotivationStoryboard.h"
 
@@ -19,4 +20,6 @@ void Storyboards::registerAll(StoryboardRegistry& registry)
                 QStringLiteral("Main"), QStringLiteral("MainVC")));
         },
         true);
+    // The settings turn the lock on only where the password can be checked.
+    SettingsVC::setCanEvaluatePolicy(&MainNavController::canEvaluatePolicy);
 }

@@ -1,10 +1,11 @@
 // The widget program: one habit of the shared store, live on the desktop, in a small window of
 // its own. Each widget has an identity (a UUID) that keys its settings and autostart entry.
+#include "AppLanguage.h"
 #include "CoreDataStack.h"
 #include "HabitTiming.h"
 #include "IconProvider.h"
-#include "Localization.h"
 #include "NamedColors.h"
+#include "Preferences.h"
 #include "WidgetAutostart.h"
 #include "WidgetController.h"
 #include "WidgetSettings.h"
@@ -75,7 +76,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.process(app);
 
-    Localization::configure();
+    // The language chosen in the app, else the system's.
+    AppLanguage::shared().apply(Preferences::appLanguage());
     NamedColors::shared().setDark(NamedColors::systemPrefersDark());
 
     QUuid widgetId;
