@@ -853,6 +853,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brevant-gallery"));
     const bool check = app.arguments().contains(QStringLiteral("--check"));
+    // --shard=K/N loads only every N-th page and scenario starting at K, so ctest can run the
+    // check in pieces that each finish well inside its time limit.
+    int shard = 0;
+    int shardCount = 1;
+    for (const QString& argument : app.arguments()) {
+        if (!argument.startsWith(QStringLiteral("--shard=")))
+            continue;
+        const QStringList parts = argument.mid(8).split(QLatin1Char('/'));
+        shard = parts.value(0).toInt();
+        shardCount = qMax(1, parts.value(1).toInt());
+    }
+    const auto inShard = [&](int index) { return index % shardCount == shard; };
     // BREVANT_SCREENSHOTS_ONLY=overview renders only the scenarios named so, for quick looks.
     const QString only = qEnvironmentVariable("BREVANT_SCREENSHOTS_ONLY");
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
@@ -892,12 +904,15 @@ int main(int argc, char* argv[])
             window->setProperty("dark", dark);
             window->resize(390, 844);
             for (int page = 0; page < pageCount && only.isEmpty(); ++page) {
+                if (!inShard(page))
+                    continue;
                 window->setProperty("page", page);
                 QTest::qWait(check ? 100 : 700);
                 save(window, QLatin1String(pageNames[page]) + look + suffix);
             }
+            int scenarioIndex = 0;
             for (const Scenario& scenario : scenarios(dataRoot.path())) {
-                if (!QLatin1String(scenario.name).startsWith(only))
+                if (!QLatin1String(scenario.name).startsWith(only) || !inShard(scenarioIndex++))
                     continue;
                 const QList<int> widths = scenario.everyWidth ? QList<int>{280, 390, 1024} : QList<int>{390};
                 for (const int width : widths) {
