@@ -17,6 +17,8 @@
 #include "IconSelectionVC.h"
 #include "MainVC.h"
 #include "NotificationPermissionVC.h"
+#include "OnboardingView.h"
+#include "ShareManager.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
 #include "PreferenceStore.h"
@@ -48,9 +50,13 @@
 Q_IMPORT_QML_PLUGIN(Brevant_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brevant_HabitsPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_MotivationPlugin)
+Q_IMPORT_QML_PLUGIN(Brevant_IncentivesPlugin)
 
 namespace {
 QStringList warnings;
+// Where pictures go; empty when only checking.
+QString outputFolder;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -203,6 +209,29 @@ ViewController* wizard(WindowShell& shell, const QString& dataRoot, Predefined k
     return navigation->topViewController();
 }
 
+// The share sheet over a list of two habits, for the habit of `counterType`; the shared
+// picture itself is saved beside the screenshots as share-picture-<kind>[-dark][-de].png.
+void shareProgressScene(WindowShell& shell, const QString& dataRoot, int counterType, const char* kind)
+{
+    shell.setRootViewController(habitList(2, dataRoot));
+    MainVC* list = listController(shell);
+    const QList<Habit*> habits = list ? list->habitsInOrder() : QList<Habit*>();
+    for (int row = 0; row < habits.size(); ++row) {
+        if (habits[row]->counterType() != counterType)
+            continue;
+        if (!outputFolder.isEmpty()) {
+            const QString name = QStringLiteral("%1/share-picture-%2%3%4.png")
+                                     .arg(outputFolder, QLatin1String(kind),
+                                          NamedColors::shared().isDark() ? QStringLiteral("-dark") : QStringLiteral("-light"),
+                                          Localization::language() == QLatin1String("de") ? QStringLiteral("-de") : QString());
+            if (const std::optional<QImage> picture = ShareManager::progressPicture(*habits[row]))
+                picture->save(name);
+        }
+        list->shareHabit(row);
+        return;
+    }
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
@@ -278,6 +307,28 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"wizard-step3-date-sheet", [=](WindowShell& shell) {
              static_cast<HabitCreationStep3VC*>(wizard(shell, dataRoot, Predefined::alcohol, 3))->onTimestampButtonPressed();
          }},
+        {"share-sheet-abstinence", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 300, "abstinence"); }},
+        {"share-sheet-remaining", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 200, "remaining"); }},
+        {"share-sheet-app", [=](WindowShell& shell) {
+             shell.setRootViewController(habitList(1, dataRoot));
+             ShareManager::shareApp(listController(shell));
+         }},
+        {"onboarding-1", [=](WindowShell& shell) { shell.setRootViewController(new OnboardingView); }, true},
+        {"onboarding-2", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(1);
+             shell.setRootViewController(onboarding);
+         }},
+        {"onboarding-3", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(2);
+             shell.setRootViewController(onboarding);
+         }},
+        {"onboarding-4", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(3);
+             shell.setRootViewController(onboarding);
+         }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});
@@ -349,6 +400,7 @@ int main(int argc, char* argv[])
     // BREVANT_SCREENSHOTS_ONLY=overview renders only the scenarios named so, for quick looks.
     const QString only = qEnvironmentVariable("BREVANT_SCREENSHOTS_ONLY");
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
+    outputFolder = out;
     qInstallMessageHandler(collect);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QDir().mkpath(out.isEmpty() ? QStringLiteral(".") : out);

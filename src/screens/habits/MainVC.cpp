@@ -11,6 +11,7 @@
 #include "QuoteCard.h"
 #include "RaterCard.h"
 #include "ResultsController.h"
+#include "ShareManager.h"
 #include "StoryboardRegistry.h"
 
 #include <QGuiApplication>
@@ -116,10 +117,15 @@ void MainVC::onCreateHabitButtonPressed()
     Haptics::shared().play(Haptics::light);
 }
 
-// The menu's and toolbar's screens (diary entry, sharing, settings, the reorder screen)
-// arrive with their own issues; until then these open nothing.
+void MainVC::shareHabit(int row)
+{
+    if (Habit* habit = habitAt(row))
+        ShareManager::shareProgress(habit, this);
+}
+
+// The menu's and toolbar's screens (diary entry, settings, the reorder screen) arrive with
+// their own issues; until then these open nothing.
 void MainVC::openDiaryEntry(int) {}
-void MainVC::shareHabit(int) {}
 void MainVC::openHabitSettings(int) {}
 void MainVC::onEditHabitsButtonPressed() {}
 void MainVC::onSettingsButtonPressed() {}
