@@ -307,12 +307,15 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"wizard-step3-date-sheet", [=](WindowShell& shell) {
              static_cast<HabitCreationStep3VC*>(wizard(shell, dataRoot, Predefined::alcohol, 3))->onTimestampButtonPressed();
          }},
-        {"share-sheet-abstinence", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 300, "abstinence"); }},
-        {"share-sheet-remaining", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 200, "remaining"); }},
+        // Sheets slide up; the first one shown also decodes its preview.
+        {"share-sheet-abstinence", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 300, "abstinence"); },
+         false, [](QQuickWindow*, WindowShell&) { return 1000; }},
+        {"share-sheet-remaining", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 200, "remaining"); },
+         false, [](QQuickWindow*, WindowShell&) { return 500; }},
         {"share-sheet-app", [=](WindowShell& shell) {
              shell.setRootViewController(habitList(1, dataRoot));
              ShareManager::shareApp(listController(shell));
-         }},
+         }, false, [](QQuickWindow*, WindowShell&) { return 500; }},
         {"onboarding-1", [=](WindowShell& shell) { shell.setRootViewController(new OnboardingView); }, true},
         {"onboarding-2", [=](WindowShell& shell) {
              auto* onboarding = new OnboardingView;

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -34,12 +35,28 @@ QFont textFont(qreal pixelSize, QFont::Weight weight)
 }
 
 // The counter's digits all have one width, as on the habit's own screens.
-QFont counterFont()
+QFont counterFont(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(40);
+    font.setPixelSize(pixelSize);
     font.setWeight(QFont::DemiBold);
     return font;
+}
+
+// The counter as large as one line allows; a long one (years, or German units) on two lines.
+struct CounterLayout {
+    QFont font;
+    int lines = 1;
+};
+
+CounterLayout fitCounter(const QString& text, qreal width)
+{
+    for (int size = 40; size >= 28; size -= 2) {
+        const QFont font = counterFont(size);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            return {font, 1};
+    }
+    return {counterFont(28), 2};
 }
 
 // One line of text centred in `width` from `top`, cut short with an ellipsis; returns the
@@ -105,9 +122,11 @@ QImage ShareProgressView::render() const
     const QFont goalFont = textFont(20, QFont::Medium);
     const QFont percentFont = textFont(18, QFont::DemiBold);
     const QFont footerFont = textFont(15, QFont::Medium);
+    const CounterLayout counterLayout = fitCounter(counter, width);
+    const qreal counterHeight = QFontMetricsF(counterLayout.font).height() * counterLayout.lines;
     // The block is centred on the picture, the footer sits at its foot.
     const qreal blockHeight = iconCircle + 20 + QFontMetricsF(nameFont).height() + 16 +
-                              QFontMetricsF(counterFont()).height() + 8 +
+                              counterHeight + 8 +
                               QFontMetricsF(goalFont).height() + 28 +
                               QFontMetricsF(percentFont).height();
     qreal y = std::max(margin, (size.height() - blockHeight) / 2 - 12);
@@ -125,7 +144,14 @@ QImage ShareProgressView::render() const
     y = circle.bottom() + 20;
 
     y = drawLine(painter, name, nameFont, primary, y, margin, width) + 16;
-    y = drawLine(painter, counter, counterFont(), primary, y, margin, width) + 8;
+    painter.setFont(counterLayout.font);
+    painter.setPen(primary);
+    // A figure stays with its unit when the counter breaks.
+    QString unbroken = counter;
+    unbroken.replace(QRegularExpression(QStringLiteral("(\\d) ")), QStringLiteral("\\1\u00A0"));
+    painter.drawText(QRectF(margin, y, width, counterHeight),
+                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, unbroken);
+    y += counterHeight + 8;
     if (!goal.isEmpty())
         y = drawLine(painter, goal, goalFont, secondary, y, margin, width);
     y += 28;
