@@ -1215,5 +1215,93 @@
         <source>A notification arrived while the app was locked.</source>
         <translation>Eine Mitteilung ist eingetroffen, während die App gesperrt war.</translation>
     </message>
+    <message id="label.share.image">
+        <source>Shared from Brevant</source>
+        <translation>Geteilt aus Brevant</translation>
+    </message>
+    <message id="share.title.progress.default">
+        <source>My Progress</source>
+        <translation>Mein Fortschritt</translation>
+    </message>
+    <message id="share.action.copy">
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message id="share.action.copy.link">
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message id="share.action.saveas">
+        <source>Save as…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message id="share.action.openwith">
+        <source>Open with…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="share.copied.image">
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message id="share.copied.link">
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message id="share.saved">
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message id="share.save.title">
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message id="share.save.filter">
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message id="accessibility.share.preview">
+        <source>The picture to share</source>
+        <translation>Das Bild zum Teilen</translation>
+    </message>
+    <message id="button.getstarted">
+        <source>Get started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message id="accessibility.onboarding.page">
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message id="onboarding.screen1.title">
+        <source>Leave a bad habit behind</source>
+        <translation>Lass eine schlechte Gewohnheit hinter dir</translation>
+    </message>
+    <message id="onboarding.screen1.description">
+        <source>See to the second how long you have done without it.</source>
+        <translation>Sieh auf die Sekunde genau, wie lange du schon ohne sie auskommst.</translation>
+    </message>
+    <message id="onboarding.screen4.title">
+        <source>See what you save</source>
+        <translation>Sieh, was du sparst</translation>
+    </message>
+    <message id="onboarding.screen4.description">
+        <source>Every day without it adds money and time. Spend them on rewards you choose.</source>
+        <translation>Jeder Tag ohne sie bringt dir Geld und Zeit. Gönn dir davon Belohnungen, die du selbst wählst.</translation>
+    </message>
+    <message id="onboarding.screen3.title">
+        <source>Reach goal after goal</source>
+        <translation>Erreiche Ziel um Ziel</translation>
+    </message>
+    <message id="onboarding.screen3.description">
+        <source>From one day to ten years, with a note each time you reach one.</source>
+        <translation>Von einem Tag bis zu zehn Jahren, mit einer Nachricht bei jedem erreichten Ziel.</translation>
+    </message>
+    <message id="onboarding.screen2.title">
+        <source>Stay motivated</source>
+        <translation>Bleib motiviert</translation>
+    </message>
+    <message id="onboarding.screen2.description">
+        <source>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</source>
+        <translation>Halte deine Gründe, Affirmationen und ein Zitat für jeden Tag bereit. Ein Rückfall ist ein neuer Anfang.</translation>
+    </message>
 </context>
 </TS>

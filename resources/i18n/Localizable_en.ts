@@ -1215,5 +1215,93 @@
         <source>A notification arrived while the app was locked.</source>
         <translation>A notification arrived while the app was locked.</translation>
     </message>
+    <message id="label.share.image">
+        <source>Shared from Brevant</source>
+        <translation>Shared from Brevant</translation>
+    </message>
+    <message id="share.title.progress.default">
+        <source>My Progress</source>
+        <translation>My Progress</translation>
+    </message>
+    <message id="share.action.copy">
+        <source>Copy picture</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message id="share.action.copy.link">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="share.action.saveas">
+        <source>Save as…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message id="share.action.openwith">
+        <source>Open with…</source>
+        <translation>Open with…</translation>
+    </message>
+    <message id="share.copied.image">
+        <source>Picture copied</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message id="share.copied.link">
+        <source>Link copied</source>
+        <translation>Link copied</translation>
+    </message>
+    <message id="share.saved">
+        <source>Picture saved</source>
+        <translation>Picture saved</translation>
+    </message>
+    <message id="share.save.title">
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message id="share.save.filter">
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message id="accessibility.share.preview">
+        <source>The picture to share</source>
+        <translation>The picture to share</translation>
+    </message>
+    <message id="button.getstarted">
+        <source>Get started</source>
+        <translation>Get started</translation>
+    </message>
+    <message id="accessibility.onboarding.page">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="onboarding.screen1.title">
+        <source>Leave a bad habit behind</source>
+        <translation>Leave a bad habit behind</translation>
+    </message>
+    <message id="onboarding.screen1.description">
+        <source>See to the second how long you have done without it.</source>
+        <translation>See to the second how long you have done without it.</translation>
+    </message>
+    <message id="onboarding.screen4.title">
+        <source>See what you save</source>
+        <translation>See what you save</translation>
+    </message>
+    <message id="onboarding.screen4.description">
+        <source>Every day without it adds money and time. Spend them on rewards you choose.</source>
+        <translation>Every day without it adds money and time. Spend them on rewards you choose.</translation>
+    </message>
+    <message id="onboarding.screen3.title">
+        <source>Reach goal after goal</source>
+        <translation>Reach goal after goal</translation>
+    </message>
+    <message id="onboarding.screen3.description">
+        <source>From one day to ten years, with a note each time you reach one.</source>
+        <translation>From one day to ten years, with a note each time you reach one.</translation>
+    </message>
+    <message id="onboarding.screen2.title">
+        <source>Stay motivated</source>
+        <translation>Stay motivated</translation>
+    </message>
+    <message id="onboarding.screen2.description">
+        <source>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</source>
+        <translation>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 #include "MainVC.h"
 #include "NavigationController.h"
 #include "NamedColors.h"
+#include "OnboardingView.h"
+#include "Preferences.h"
 #include "RootScreen.h"
 #include "StoryboardRegistry.h"
 #include "Storyboards.h"
@@ -30,9 +32,7 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
 {
     registerScreens();
     m_shell = std::make_unique<WindowShell>();
-    // The root is the launch screen for now; the choice between onboarding and the habit list
-    // by "isOnboardingShown" joins here when those screens exist.
-    m_shell->setRootViewController(StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main")));
+    m_shell->setRootViewController(makeRootViewController());
 
     const bool dark = prefersDarkAppearance();
     NamedColors::shared().setDark(dark);
@@ -56,6 +56,22 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
     if (!launchUrl.isEmpty())
         QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
                                   Qt::QueuedConnection);
+}
+
+ViewController* SceneDelegate::makeRootViewController()
+{
+    StoryboardRegistry& registry = StoryboardRegistry::shared();
+    if (Preferences::isOnboardingShown())
+        return registry.instantiateInitial(QStringLiteral("Main"));
+    auto* onboarding = static_cast<OnboardingView*>(registry.instantiateInitial(QStringLiteral("Onboarding")));
+    // Finishing writes the flag first, so the list comes back even if the window is gone.
+    onboarding->onComplete = [self = QPointer<SceneDelegate>(this)] {
+        Preferences::setOnboardingShown(true);
+        if (self && self->m_shell && self->m_window)
+            self->m_shell->setRootViewController(
+                StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main")), true);
+    };
+    return onboarding;
 }
 
 void SceneDelegate::registerScreens()

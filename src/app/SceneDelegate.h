@@ -11,6 +11,7 @@
 class Habit;
 class QQmlApplicationEngine;
 class RootScreen;
+class ViewController;
 class WindowShell;
 
 // The window's delegate: builds the window with its root screen, opens habit links and
@@ -36,6 +37,8 @@ public:
     // Dark when the desktop's palette is dark, or as BREVANT_APPEARANCE says (light, dark).
     static bool prefersDarkAppearance();
     void setRootScreen(RootScreen* root) { m_root = root; }
+    // The onboarding until it has been completed once, then the habit list ("Main").
+    ViewController* makeRootViewController();
 
     // A habit link: brevant://habit/<uuid>. Anything else is dropped with one line in the log.
     void handleUrl(const QUrl& url);

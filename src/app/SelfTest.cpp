@@ -66,6 +66,22 @@ void SelfTest::run(QQuickWindow* window)
         QTimer::singleShot(at, window, [guarded, size] { guarded->resize(size); });
         at += 150;
     }
+    // A fresh start shows the onboarding: it is pressed through, and the habit list it fades
+    // to goes through the same sizes.
+    QTimer::singleShot(at, window, [guarded] {
+        const auto* shell = guarded->property("shell").value<QObject*>();
+        for (int press = 0; shell && press < 8; ++press) {
+            auto* root = shell->property("rootViewController").value<QObject*>();
+            if (!root || !root->inherits("OnboardingView"))
+                break;
+            QMetaObject::invokeMethod(root, "onButtonPressed");
+        }
+    });
+    at += 500;
+    for (const QSize& size : sizes) {
+        QTimer::singleShot(at, window, [guarded, size] { guarded->resize(size); });
+        at += 150;
+    }
     QTimer::singleShot(at, qApp, [guarded] { QCoreApplication::exit(finish(!guarded.isNull())); });
 }
 

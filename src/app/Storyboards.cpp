@@ -4,8 +4,11 @@
 #include "IncentivesStoryboard.h"
 #include "MainNavController.h"
 #include "SettingsVC.h"
+#include "ShareManager.h"
 #include "StoryboardRegistry.h"
 #include "MotivationStoryboard.h"
+#include "OnboardingView.h"
+#include "StoryboardTable.h"
 
 void Storyboards::registerAll(StoryboardRegistry& registry)
 {
@@ -22,4 +25,8 @@ void Storyboards::registerAll(StoryboardRegistry& registry)
         true);
     // The settings turn the lock on only where the password can be checked.
     SettingsVC::setCanEvaluatePolicy(&MainNavController::canEvaluatePolicy);
+    SettingsVC::setShareApp([](ViewController* from) { ShareManager::shareApp(from); });
+    // The introduction on the first launch; the scene shows it instead of "Main".
+    StoryboardTable(registry, QStringLiteral("Brevant.Motivation"))
+        .screen<OnboardingView>(QStringLiteral("Onboarding"), true);
 }

@@ -36,6 +36,8 @@
 #include "HabitViewController.h"
 #include "MotivationTabHeader.h"
 #include "NotificationPermissionVC.h"
+#include "OnboardingView.h"
+#include "ShareManager.h"
 #include "QuickTestSupport.h"
 #include "RaterCard.h"
 #include "Reward.h"
@@ -86,6 +88,8 @@ Q_IMPORT_QML_PLUGIN(Brevant_IncentivesPlugin)
 
 namespace {
 QStringList warnings;
+// Where pictures go; empty when only checking.
+QString outputFolder;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -506,6 +510,29 @@ void lockedList(WindowShell& shell, const QString& dataRoot, PictureContext::Mod
     shell.setRootViewController(root);
 }
 
+// The share sheet over a list of two habits, for the habit of `counterType`; the shared
+// picture itself is saved beside the screenshots as share-picture-<kind>[-dark][-de].png.
+void shareProgressScene(WindowShell& shell, const QString& dataRoot, int counterType, const char* kind)
+{
+    shell.setRootViewController(habitList(2, dataRoot));
+    MainVC* list = listController(shell);
+    const QList<Habit*> habits = list ? list->habitsInOrder() : QList<Habit*>();
+    for (int row = 0; row < habits.size(); ++row) {
+        if (habits[row]->counterType() != counterType)
+            continue;
+        if (!outputFolder.isEmpty()) {
+            const QString name = QStringLiteral("%1/share-picture-%2%3%4.png")
+                                     .arg(outputFolder, QLatin1String(kind),
+                                          NamedColors::shared().isDark() ? QStringLiteral("-dark") : QStringLiteral("-light"),
+                                          Localization::language() == QLatin1String("de") ? QStringLiteral("-de") : QString());
+            if (const std::optional<QImage> picture = ShareManager::progressPicture(*habits[row]))
+                picture->save(name);
+        }
+        list->shareHabit(row);
+        return;
+    }
+}
+
 QList<Scenario> scenarios(const QString& dataRoot)
 {
     const auto navigation = [](WindowShell& shell) {
@@ -737,6 +764,31 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"lock-password", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::asks); }, true},
         {"lock-password-refused", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::refused); }},
         {"lock-cannot-evaluate", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::cannot); }, true},
+        // Sheets slide up; the first one shown also decodes its preview.
+        {"share-sheet-abstinence", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 300, "abstinence"); },
+         false, [](QQuickWindow*, WindowShell&) { return 1000; }},
+        {"share-sheet-remaining", [=](WindowShell& shell) { shareProgressScene(shell, dataRoot, 200, "remaining"); },
+         false, [](QQuickWindow*, WindowShell&) { return 500; }},
+        {"share-sheet-app", [=](WindowShell& shell) {
+             shell.setRootViewController(habitList(1, dataRoot));
+             ShareManager::shareApp(listController(shell));
+         }, false, [](QQuickWindow*, WindowShell&) { return 500; }},
+        {"onboarding-1", [=](WindowShell& shell) { shell.setRootViewController(new OnboardingView); }, true},
+        {"onboarding-2", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(1);
+             shell.setRootViewController(onboarding);
+         }},
+        {"onboarding-3", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(2);
+             shell.setRootViewController(onboarding);
+         }},
+        {"onboarding-4", [=](WindowShell& shell) {
+             auto* onboarding = new OnboardingView;
+             onboarding->setCurrentPage(3);
+             shell.setRootViewController(onboarding);
+         }, true},
         {"shell-navigation", [=](WindowShell& shell) {
              ViewController* top = navigation(shell);
              top->setRightBarButtonItems({new BarButtonItem({}, QStringLiteral("action-share"), {})});
@@ -868,6 +920,7 @@ int main(int argc, char* argv[])
     // BREVANT_SCREENSHOTS_ONLY=overview renders only the scenarios named so, for quick looks.
     const QString only = qEnvironmentVariable("BREVANT_SCREENSHOTS_ONLY");
     const QString out = check ? QString() : app.arguments().value(1, QStringLiteral("screenshots"));
+    outputFolder = out;
     qInstallMessageHandler(collect);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QDir().mkpath(out.isEmpty() ? QStringLiteral(".") : out);

@@ -17,6 +17,7 @@
 #include "QuoteCard.h"
 #include "RaterCard.h"
 #include "ResultsController.h"
+#include "ShareManager.h"
 #include "StoryboardRegistry.h"
 
 #include <QGuiApplication>
@@ -159,8 +160,11 @@ void MainVC::openDiaryEntry(int row)
     Haptics::shared().play(Haptics::light);
 }
 
-// Sharing arrives with its own screen; until then it opens nothing.
-void MainVC::shareHabit(int) {}
+void MainVC::shareHabit(int row)
+{
+    if (Habit* habit = habitAt(row))
+        ShareManager::shareProgress(habit, this);
+}
 
 void MainVC::openHabitSettings(int row)
 {

@@ -9,6 +9,7 @@
 #include "OverviewCardCalendarCell.h"
 #include "OverviewCardCurrentGoalCell.h"
 #include "OverviewCardOptionsCell.h"
+#include "ShareManager.h"
 #include "StoryboardRegistry.h"
 
 namespace {
@@ -31,8 +32,10 @@ TabOverviewVC::TabOverviewVC(QObject* parent)
                                                    const QList<DiaryEntry*>& entries) {
         didSelectDate(day, entries);
     };
-    // Sharing a habit's progress arrives with its own screen; until then the card opens nothing.
-    m_optionsCell->actionCardListenerShare = [] {};
+    m_optionsCell->actionCardListenerShare = [this] {
+        if (Habit* current = habit())
+            ShareManager::shareProgress(current, this);
+    };
 }
 
 QObject* TabOverviewVC::cellForRow(int row) const
