@@ -1303,5 +1303,145 @@
         <source>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</source>
         <translation>Halte deine Gründe, Affirmationen und ein Zitat für jeden Tag bereit. Ein Rückfall ist ein neuer Anfang.</translation>
     </message>
+    <message id="settings.export">
+        <source>Export data…</source>
+        <translation>Daten exportieren…</translation>
+    </message>
+    <message id="settings.restore">
+        <source>Restore from file…</source>
+        <translation>Aus Datei wiederherstellen…</translation>
+    </message>
+    <message id="backup.export.dialog.title">
+        <source>Export data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message id="backup.restore.dialog.title">
+        <source>Restore from file</source>
+        <translation>Aus Datei wiederherstellen</translation>
+    </message>
+    <message id="backup.file.filter">
+        <source>Brevant exports (*.brevant)</source>
+        <translation>Brevant-Exporte (*.brevant)</translation>
+    </message>
+    <message id="backup.export.progress">
+        <source>Exporting your data…</source>
+        <translation>Deine Daten werden exportiert…</translation>
+    </message>
+    <message id="backup.restore.checking">
+        <source>Checking the file…</source>
+        <translation>Die Datei wird geprüft…</translation>
+    </message>
+    <message id="backup.restore.progress">
+        <source>Restoring your data…</source>
+        <translation>Deine Daten werden wiederhergestellt…</translation>
+    </message>
+    <message id="backup.progress.percent">
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="backup.export.done">
+        <source>Your data was exported.</source>
+        <translation>Deine Daten wurden exportiert.</translation>
+    </message>
+    <message id="backup.export.failed.title">
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message id="backup.export.failed">
+        <source>The data could not be exported: %1</source>
+        <translation>Die Daten konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message id="backup.restore.failed.title">
+        <source>The file cannot be restored</source>
+        <translation>Die Datei kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message id="backup.restore.failed">
+        <source>The data could not be restored: %1. Nothing was changed.</source>
+        <translation>Die Daten konnten nicht wiederhergestellt werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="backup.restore.unfinished">
+        <source>Your records were restored, but the settings could not be written. Brevant finishes the restore at its next start.</source>
+        <translation>Deine Einträge wurden wiederhergestellt, aber die Einstellungen konnten nicht geschrieben werden. Brevant schließt die Wiederherstellung beim nächsten Start ab.</translation>
+    </message>
+    <message id="backup.restore.confirm.title">
+        <source>Replace your data?</source>
+        <translation>Deine Daten ersetzen?</translation>
+    </message>
+    <message id="backup.restore.confirm.current">
+        <source>Habits now (%1): %2</source>
+        <translation>Gewohnheiten jetzt (%1): %2</translation>
+    </message>
+    <message id="backup.restore.confirm.incoming">
+        <source>Habits in the file (%1): %2</source>
+        <translation>Gewohnheiten in der Datei (%1): %2</translation>
+    </message>
+    <message id="backup.restore.confirm.backup">
+        <source>Everything you have now is replaced by the file's data. A backup of your current data is kept first.</source>
+        <translation>Alles, was du jetzt hast, wird durch die Daten der Datei ersetzt. Vorher wird eine Sicherung deiner jetzigen Daten angelegt.</translation>
+    </message>
+    <message id="backup.restore.confirm.replace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="backup.restore.none">
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message id="backup.habit.unnamed">
+        <source>Unnamed habit</source>
+        <translation>Unbenannte Gewohnheit</translation>
+    </message>
+    <message id="backup.restore.done">
+        <source>Your data was restored.</source>
+        <translation>Deine Daten wurden wiederhergestellt.</translation>
+    </message>
+    <message id="backup.nothing.changed">
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message id="backup.problem.unreadable">
+        <source>The file cannot be read (%1).</source>
+        <translation>Die Datei kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message id="backup.problem.foreign">
+        <source>This file is not a Brevant export.</source>
+        <translation>Diese Datei ist kein Brevant-Export.</translation>
+    </message>
+    <message id="backup.problem.damaged">
+        <source>The file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message id="backup.problem.newer">
+        <source>The file was made by a newer version of Brevant. Update Brevant to restore it.</source>
+        <translation>Die Datei stammt aus einer neueren Version von Brevant. Aktualisiere Brevant, um sie wiederherzustellen.</translation>
+    </message>
+    <message id="backup.problem.duplicates">
+        <source>Two records in the file have the same identifier.</source>
+        <translation>Zwei Einträge der Datei haben dieselbe Kennung.</translation>
+    </message>
+    <message id="backup.problem.orphans">
+        <source>The file has records that belong to no habit (%1).</source>
+        <translation>Die Datei enthält Einträge, die zu keiner Gewohnheit gehören (%1).</translation>
+    </message>
+    <message id="backup.problem.values">
+        <source>The file has values that are not valid (%1).</source>
+        <translation>Die Datei enthält ungültige Werte (%1).</translation>
+    </message>
+    <message id="backup.problem.preferences">
+        <source>The file has a setting that cannot be read (%1).</source>
+        <translation>Die Datei enthält eine Einstellung, die nicht gelesen werden kann (%1).</translation>
+    </message>
+    <message id="backup.cli.running">
+        <source>Brevant is open. Close it first, or restore from its settings.</source>
+        <translation>Brevant ist geöffnet. Schließe es zuerst oder stelle die Daten in seinen Einstellungen wieder her.</translation>
+    </message>
+    <message id="backup.cli.confirm">
+        <source>Replace your data with the file's? [y/N] </source>
+        <translation>Deine Daten durch die der Datei ersetzen? [j/N] </translation>
+    </message>
+    <message id="backup.cli.backup">
+        <source>Your previous data is kept in %1</source>
+        <translation>Deine bisherigen Daten liegen in %1</translation>
+    </message>
 </context>
 </TS>

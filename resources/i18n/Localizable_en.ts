@@ -1303,5 +1303,145 @@
         <source>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</source>
         <translation>Keep your reasons, affirmations and a quote for each day at hand. A relapse is a new start.</translation>
     </message>
+    <message id="settings.export">
+        <source>Export data…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message id="settings.restore">
+        <source>Restore from file…</source>
+        <translation>Restore from file…</translation>
+    </message>
+    <message id="backup.export.dialog.title">
+        <source>Export data</source>
+        <translation>Export data</translation>
+    </message>
+    <message id="backup.restore.dialog.title">
+        <source>Restore from file</source>
+        <translation>Restore from file</translation>
+    </message>
+    <message id="backup.file.filter">
+        <source>Brevant exports (*.brevant)</source>
+        <translation>Brevant exports (*.brevant)</translation>
+    </message>
+    <message id="backup.export.progress">
+        <source>Exporting your data…</source>
+        <translation>Exporting your data…</translation>
+    </message>
+    <message id="backup.restore.checking">
+        <source>Checking the file…</source>
+        <translation>Checking the file…</translation>
+    </message>
+    <message id="backup.restore.progress">
+        <source>Restoring your data…</source>
+        <translation>Restoring your data…</translation>
+    </message>
+    <message id="backup.progress.percent">
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="backup.export.done">
+        <source>Your data was exported.</source>
+        <translation>Your data was exported.</translation>
+    </message>
+    <message id="backup.export.failed.title">
+        <source>Export failed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message id="backup.export.failed">
+        <source>The data could not be exported: %1</source>
+        <translation>The data could not be exported: %1</translation>
+    </message>
+    <message id="backup.restore.failed.title">
+        <source>The file cannot be restored</source>
+        <translation>The file cannot be restored</translation>
+    </message>
+    <message id="backup.restore.failed">
+        <source>The data could not be restored: %1. Nothing was changed.</source>
+        <translation>The data could not be restored: %1. Nothing was changed.</translation>
+    </message>
+    <message id="backup.restore.unfinished">
+        <source>Your records were restored, but the settings could not be written. Brevant finishes the restore at its next start.</source>
+        <translation>Your records were restored, but the settings could not be written. Brevant finishes the restore at its next start.</translation>
+    </message>
+    <message id="backup.restore.confirm.title">
+        <source>Replace your data?</source>
+        <translation>Replace your data?</translation>
+    </message>
+    <message id="backup.restore.confirm.current">
+        <source>Habits now (%1): %2</source>
+        <translation>Habits now (%1): %2</translation>
+    </message>
+    <message id="backup.restore.confirm.incoming">
+        <source>Habits in the file (%1): %2</source>
+        <translation>Habits in the file (%1): %2</translation>
+    </message>
+    <message id="backup.restore.confirm.backup">
+        <source>Everything you have now is replaced by the file's data. A backup of your current data is kept first.</source>
+        <translation>Everything you have now is replaced by the file's data. A backup of your current data is kept first.</translation>
+    </message>
+    <message id="backup.restore.confirm.replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="backup.restore.none">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="backup.habit.unnamed">
+        <source>Unnamed habit</source>
+        <translation>Unnamed habit</translation>
+    </message>
+    <message id="backup.restore.done">
+        <source>Your data was restored.</source>
+        <translation>Your data was restored.</translation>
+    </message>
+    <message id="backup.nothing.changed">
+        <source>Nothing was changed.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message id="backup.problem.unreadable">
+        <source>The file cannot be read (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message id="backup.problem.foreign">
+        <source>This file is not a Brevant export.</source>
+        <translation>This file is not a Brevant export.</translation>
+    </message>
+    <message id="backup.problem.damaged">
+        <source>The file is damaged.</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message id="backup.problem.newer">
+        <source>The file was made by a newer version of Brevant. Update Brevant to restore it.</source>
+        <translation>The file was made by a newer version of Brevant. Update Brevant to restore it.</translation>
+    </message>
+    <message id="backup.problem.duplicates">
+        <source>Two records in the file have the same identifier.</source>
+        <translation>Two records in the file have the same identifier.</translation>
+    </message>
+    <message id="backup.problem.orphans">
+        <source>The file has records that belong to no habit (%1).</source>
+        <translation>The file has records that belong to no habit (%1).</translation>
+    </message>
+    <message id="backup.problem.values">
+        <source>The file has values that are not valid (%1).</source>
+        <translation>The file has values that are not valid (%1).</translation>
+    </message>
+    <message id="backup.problem.preferences">
+        <source>The file has a setting that cannot be read (%1).</source>
+        <translation>The file has a setting that cannot be read (%1).</translation>
+    </message>
+    <message id="backup.cli.running">
+        <source>Brevant is open. Close it first, or restore from its settings.</source>
+        <translation>Brevant is open. Close it first, or restore from its settings.</translation>
+    </message>
+    <message id="backup.cli.confirm">
+        <source>Replace your data with the file's? [y/N] </source>
+        <translation>Replace your data with the file's? [y/N] </translation>
+    </message>
+    <message id="backup.cli.backup">
+        <source>Your previous data is kept in %1</source>
+        <translation>Your previous data is kept in %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AppDataArchive.h"
 #include "AppLanguage.h"
 #include "ApplicationState.h"
 #include "Clock.h"
@@ -15,6 +16,9 @@
 
 bool AppDelegate::didFinishLaunching()
 {
+    // 0. A restore a crash cut short is completed before anything reads the data.
+    AppDataArchive::completeInterruptedRestore();
+
     // 1. Every user-visible text comes from the string tables, in the language chosen in the
     //    settings (the system's until one is chosen).
     AppLanguage::shared().apply(Preferences::appLanguage());

@@ -3,6 +3,7 @@
 #include "AppLanguage.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "GoalNotifications.h"
 #include "Habit.h"
 #include "HabitLink.h"
 #include "IconProvider.h"
@@ -15,6 +16,8 @@
 #include "Preferences.h"
 #include "RootScreen.h"
 #include "StoryboardRegistry.h"
+#include "UserNotificationCenter.h"
+#include "WidgetCenter.h"
 #include "Storyboards.h"
 #include "WindowShell.h"
 
@@ -72,6 +75,30 @@ ViewController* SceneDelegate::makeRootViewController()
                 StoryboardRegistry::shared().instantiateInitial(QStringLiteral("Main")), true);
     };
     return onboarding;
+}
+
+void SceneDelegate::followRestoredData()
+{
+    if (!m_shell)
+        return;
+    const auto rebuild = [self = QPointer<SceneDelegate>(this)] {
+        CoreDataStack::reopen();
+        AppLanguage::shared().apply(Preferences::appLanguage());
+        // Requests are written in order: the old habits' go before the restored ones' come.
+        UserNotificationCenter::current().removeAllPendingNotificationRequests();
+        GoalNotifications::scheduleNotificationsForAllHabits();
+        WidgetCenter::shared().reloadAllTimelines();
+        if (self && self->m_shell)
+            self->m_shell->setRootViewController(self->makeRootViewController(), true);
+    };
+    // The screens hold objects of the replaced data: they go before the store is read again.
+    ViewController* old = m_shell->rootViewController();
+    if (!old) {
+        rebuild();
+        return;
+    }
+    connect(old, &QObject::destroyed, this, rebuild, Qt::QueuedConnection);
+    m_shell->setRootViewController(nullptr);
 }
 
 void SceneDelegate::registerScreens()

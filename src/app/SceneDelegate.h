@@ -40,6 +40,10 @@ public:
     // The onboarding until it has been completed once, then the habit list ("Main").
     ViewController* makeRootViewController();
 
+    // After a restore: every screen is built again on the store read afresh, in the restored
+    // language, and the goal notifications and the widget follow the restored habits.
+    void followRestoredData();
+
     // A habit link: brevant://habit/<uuid>. Anything else is dropped with one line in the log.
     void handleUrl(const QUrl& url);
     static Habit* habitForUrl(const QUrl& url);

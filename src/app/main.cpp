@@ -1,5 +1,7 @@
 // Entry point: composes the app from its delegates and runs the event loop.
 #include "AppDelegate.h"
+#include "DataCommands.h"
+#include "DataTransfer.h"
 #include "SceneDelegate.h"
 #include "QmlModules.h"
 #include "SelfTest.h"
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[argc - 1], "--deliver-notifications") == 0)
         return deliverNotifications(argc, argv);
+    if (const std::optional<int> code = DataCommands::run(argc, argv, BREVANT_VERSION))
+        return *code;
     const bool selfTest = argc > 1 && qstrcmp(argv[argc - 1], "--self-test") == 0;
     if (selfTest)
         SelfTest::prepareEnvironment();
@@ -93,6 +97,13 @@ int main(int argc, char* argv[])
         QStringLiteral("exit-after-first-frame"),
         QStringLiteral("Print when the first frame was on screen and quit (start-up benchmark)."));
     parser.addOption(exitAfterFirstFrame);
+    // Handled before the window exists; listed here for --help.
+    parser.addOption({QStringLiteral("export"), QStringLiteral("Export all data to a file and quit."),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("import"),
+                      QStringLiteral("Restore all data from an exported file (asks first) and quit."),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("Restore without asking.")});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
     parser.addHelpOption();
     parser.process(app);
@@ -121,6 +132,7 @@ int main(int argc, char* argv[])
     appDelegate.didFinishLaunching();
     SceneDelegate sceneDelegate;
     sceneDelegate.willConnect(url);
+    DataTransfer::setRestoredHandler([&sceneDelegate] { sceneDelegate.followRestoredData(); });
     QObject::connect(&appDelegate, &AppDelegate::bannerRequested, &sceneDelegate,
                      &SceneDelegate::showBanner);
     notifications.setApplicationActive(app.applicationState() == Qt::ApplicationActive);

@@ -87,6 +87,29 @@ bool PreferenceStore::contains(const QString& key) const
     return m_usable && m_settings->contains(key);
 }
 
+QStringList PreferenceStore::keys() const
+{
+    return m_usable ? m_settings->allKeys() : QStringList();
+}
+
+QVariantMap PreferenceStore::values() const
+{
+    QVariantMap all;
+    for (const QString& key : keys())
+        all.insert(key, value(key));
+    return all;
+}
+
+bool PreferenceStore::replaceAll(const QVariantMap& values)
+{
+    if (!prepareToWrite())
+        return false;
+    m_settings->clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    return sync();
+}
+
 void PreferenceStore::setValue(const QString& key, const QVariant& value)
 {
     if (prepareToWrite())

@@ -25,6 +25,13 @@ public:
     QVariant value(const QString& key) const;
     bool contains(const QString& key) const;
 
+    // Every key the file holds (none when it is damaged).
+    QStringList keys() const;
+    // Every key and value, as value() reads them.
+    QVariantMap values() const;
+    // Makes `values` the whole content and writes the file; false when it could not be written.
+    bool replaceAll(const QVariantMap& values);
+
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
     // Writes pending changes; false when they could not be written (they stay in memory).

@@ -163,6 +163,11 @@ void UserNotificationCenter::removePendingNotificationRequests(const QStringList
     change([identifiers](NotificationState& state) { return state.remove(identifiers) > 0; });
 }
 
+void UserNotificationCenter::removeAllPendingNotificationRequests()
+{
+    change([](NotificationState& state) { return !std::exchange(state.pending, {}).isEmpty(); });
+}
+
 void UserNotificationCenter::change(const Change& edit, const Completion& completion)
 {
     m_changes << edit;

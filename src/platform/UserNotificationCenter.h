@@ -51,6 +51,7 @@ public:
     void add(const NotificationRequest& request,
              const std::function<void(std::optional<Error>)>& completion = {});
     void removePendingNotificationRequests(const QStringList& identifiers);
+    void removeAllPendingNotificationRequests();
     // The requests as the file holds them once every change so far is written. Waits for
     // the worker: for tests and diagnostics, not for the window's thread.
     QList<NotificationRequest> pendingNotificationRequests();

@@ -36,6 +36,9 @@
 #include "HabitViewController.h"
 #include "MotivationTabHeader.h"
 #include "NotificationPermissionVC.h"
+#include "AppDataArchive.h"
+#include "DataTransfer.h"
+#include "FileDialogs.h"
 #include "OnboardingView.h"
 #include "ShareManager.h"
 #include "QuickTestSupport.h"
@@ -650,6 +653,24 @@ QList<Scenario> scenarios(const QString& dataRoot)
              if (SettingsVC* settings = appSettings(shell, dataRoot))
                  settings->openLanguageSheet();
          }},
+        {"backup-confirm", [=](WindowShell& shell) {
+             SettingsVC* settings = appSettings(shell, dataRoot);
+             const QString file = dataRoot + QStringLiteral("/gallery.brevant");
+             Error error;
+             AppDataArchive::exportTo(file, &error);
+             FileDialogs::setChooser([file](const FileDialogs::Request&, FileDialogs::Answer answer) { answer(file); });
+             DataTransfer::restoreData(settings);
+             FileDialogs::setChooser({});
+         }, true, [](QQuickWindow*, WindowShell&) { return 1200; }},
+        {"backup-progress", [=](WindowShell& shell) {
+             SettingsVC* settings = appSettings(shell, dataRoot);
+             FileDialogs::setChooser([](const FileDialogs::Request&, FileDialogs::Answer) {});
+             DataTransfer* transfer = DataTransfer::exportData(settings);
+             FileDialogs::setChooser({});
+             transfer->setParent(settings);
+             transfer->showProgress();
+             transfer->reportProgress(0.42);
+         }, true, [](QQuickWindow*, WindowShell&) { return 600; }},
         {"organise-habits", [=](WindowShell& shell) { organise(shell, dataRoot, 5, false); }, true},
         {"organise-rewards", [=](WindowShell& shell) { organise(shell, dataRoot, 1, true); }, true},
         {"organise-empty", [=](WindowShell& shell) { organise(shell, dataRoot, 0, false); }, true},

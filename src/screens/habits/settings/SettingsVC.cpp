@@ -6,6 +6,7 @@
 #include "AppLanguage.h"
 #include "AppLinks.h"
 #include "CrashReporter.h"
+#include "DataTransfer.h"
 #include "FeedbackMail.h"
 #include "GoalNotifications.h"
 #include "Habit.h"
@@ -118,6 +119,12 @@ void SettingsVC::buildRows()
         {QStringLiteral("privacyLock"), Localization::text("settings.privacy.lock"), {},
          QStringLiteral("settings-privacy-lock"), {}, true, Preferences::isPassCodeEnabled(), {},
          flip(&SettingsVC::setPrivacyLockEnabled)},
+    }});
+    sections.append(TableSection{{}, {}, {
+        {QStringLiteral("export"), Localization::text("settings.export"), {}, QStringLiteral("settings-export"), {},
+         false, false, run(&SettingsVC::exportData), {}},
+        {QStringLiteral("restore"), Localization::text("settings.restore"), {}, QStringLiteral("settings-restore"), {},
+         false, false, run(&SettingsVC::restoreData), {}},
     }});
     sections.append(TableSection{{}, {}, {
         {QStringLiteral("instagram"), Localization::text("settings.instagram"), {}, QStringLiteral("settings-instagram"),
@@ -245,6 +252,16 @@ void SettingsVC::openSocialMediaPage()
 {
     Haptics::shared().play(Haptics::light);
     UrlOpener::open(QUrl(QString::fromLatin1(AppLinks::socialMediaPage)));
+}
+
+void SettingsVC::exportData()
+{
+    DataTransfer::exportData(this);
+}
+
+void SettingsVC::restoreData()
+{
+    DataTransfer::restoreData(this);
 }
 
 void SettingsVC::shareApp()

@@ -44,6 +44,8 @@ public:
     void setNotificationsEnabled(bool enabled);
     void setPrivacyLockEnabled(bool enabled);
     void openSocialMediaPage();
+    void exportData();
+    void restoreData();
     void shareApp();
     void sendFeedback();
 

@@ -1,0 +1,58 @@
+#include "AppDataArchive.h"
+
+#include "AppGroup.h"
+#include "Clock.h"
+#include "ArchiveReader.h"
+#include "CoreDataStack.h"
+#include "CrashReporter.h"
+#include "PersistentContainer.h"
+#include "PreferenceStore.h"
+#include "SqliteDatabase.h"
+
+#include <QFileInfo>
+
+QString AppDataArchive::storePath()
+{
+    return CoreDataStack::shared().persistentContainer().storePath();
+}
+
+DataRestorer AppDataArchive::restorer()
+{
+    return DataRestorer(AppGroup::containerPath(), storePath());
+}
+
+QVariantMap AppDataArchive::userPreferences()
+{
+    return PreferenceStore::suite().values();
+}
+
+bool AppDataArchive::exportTo(const QString& file, Error* error, const DataExporter::Progress& progress)
+{
+    return DataExporter::exportData(storePath(), userPreferences(), file, error, progress);
+}
+
+bool AppDataArchive::completeInterruptedRestore()
+{
+    const QString container = AppGroup::containerPath();
+    // Only a decided restore needs the store now; an ordinary start does not open it early.
+    if (container.isEmpty() || (!QFileInfo::exists(DataRestorer(container, {}).pendingPath()) &&
+                                !QFileInfo::exists(DataRestorer(container, {}).workingCopyPath())))
+        return false;
+    Error error;
+    const bool completed = restorer().completeInterruptedRestore(PreferenceStore::suite(), &error);
+    if (!completed && !error.description.isEmpty())
+        CrashReporter::log(QStringLiteral("The interrupted restore could not be completed: ") + error.logText());
+    return completed;
+}
+
+std::optional<ArchiveSummary> AppDataArchive::summarizeStore(const QString& storePath)
+{
+    Error error;
+    auto db = SqliteDatabase::open(storePath, SqliteDatabase::OpenMode::ExistingOnly, &error);
+    return db ? ArchiveReader::summarize(*db) : std::nullopt;
+}
+
+QString AppDataArchive::suggestedFileName()
+{
+    return QStringLiteral("Brevant-%1.brevant").arg(Clock::now().date().toString(Qt::ISODate));
+}

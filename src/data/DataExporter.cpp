@@ -1,0 +1,114 @@
+#include "DataExporter.h"
+
+#include "AppGroup.h"
+#include "ArchiveFile.h"
+#include "ArchiveFormat.h"
+#include "ArchivePreferences.h"
+#include "SqliteDatabase.h"
+#include "SqliteStatement.h"
+#include "StoreSchema.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace {
+// Pages copied per step: small enough for steady progress, large enough to be quick.
+constexpr int pagesPerStep = 2048;
+
+bool copyStore(SqliteDatabase& source, SqliteDatabase& target, Error* error,
+               const DataExporter::Progress& progress)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!backup) {
+        *error = target.lastError();
+        return false;
+    }
+    int rc = SQLITE_OK;
+    // A save by another connection restarts the copy, so what it ends with is one saved state.
+    do {
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        const int total = sqlite3_backup_pagecount(backup);
+        if (progress && total > 0)
+            progress(0.9 * double(total - sqlite3_backup_remaining(backup)) / total);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            QThread::msleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        *error = SqliteDatabase::makeError(rc, QString::fromUtf8(sqlite3_errstr(rc)), source.path());
+        return false;
+    }
+    return true;
+}
+
+bool writeArchiveTables(SqliteDatabase& db, const QVariantMap& preferences, Error* error)
+{
+    const QByteArray setId = "PRAGMA application_id = " + QByteArray::number(ArchiveFormat::applicationId);
+    const QByteArray create = QByteArray("CREATE TABLE ") + ArchiveFormat::metaTable +
+                              " (key TEXT PRIMARY KEY NOT NULL, value)";
+    const QByteArray insert = QByteArray("INSERT INTO ") + ArchiveFormat::metaTable +
+                              " (key, value) VALUES ('formatVersion', ?1), ('exportedAt', ?2), "
+                              "('appVersion', ?3)";
+    if (!db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", error) ||
+        !db.exec(setId.constData(), error) || !db.exec("BEGIN IMMEDIATE", error))
+        return false;
+    bool written = db.exec(create.constData(), error);
+    if (written) {
+        SqliteStatement statement(db.handle(), insert.constData());
+        statement.bind(1, ArchiveFormat::version);
+        statement.bind(2, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        statement.bind(3, QCoreApplication::applicationVersion());
+        written = statement.isValid() && !statement.step() && statement.succeeded();
+    }
+    written = written && ArchivePreferences::write(db, preferences);
+    if (!written || !db.exec("COMMIT", error)) {
+        if (!written)
+            *error = db.lastError();
+        db.exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool DataExporter::exportData(const QString& storePath, const QVariantMap& preferences,
+                              const QString& target, Error* error, const Progress& progress)
+{
+    const QString temporary = ArchiveFile::temporaryPathFor(target);
+    // The file holds the user's diary: private like the store it comes from.
+    if (!AppGroup::ensurePrivateFile(temporary)) {
+        *error = ArchiveFile::failure(QStringLiteral("The file cannot be created"), target);
+        return false;
+    }
+    bool written = false;
+    {
+        auto archive = SqliteDatabase::open(temporary, SqliteDatabase::OpenMode::ExistingOnly, error);
+        if (archive) {
+            if (QFileInfo::exists(storePath)) {
+                auto store = SqliteDatabase::open(storePath, SqliteDatabase::OpenMode::ExistingOnly, error);
+                if (store && StoreSchema::check(*store, error)) {
+                    // A store file the app has not set up yet holds nothing to copy.
+                    written = StoreSchema::version(*store) > 0
+                                  ? copyStore(*store, *archive, error, progress)
+                                  : StoreSchema::migrate(*archive, error);
+                }
+            } else {
+                written = StoreSchema::migrate(*archive, error);
+            }
+            written = written && writeArchiveTables(*archive, preferences, error);
+        }
+    }
+    if (!written) {
+        ArchiveFile::discard(temporary);
+        return false;
+    }
+    if (!ArchiveFile::commit(temporary, target, error))
+        return false;
+    if (progress)
+        progress(1.0);
+    return true;
+}
