@@ -10,7 +10,6 @@
 #include "StoreSchema.h"
 
 #include <QFile>
-#include <QSet>
 
 namespace {
 using Result = ArchiveReader::Result;
@@ -79,11 +78,38 @@ QByteArray invalidCondition(const Column& column)
     return condition;
 }
 
+// The tables, indexes and everything else the schema holds, apart from the file's own two
+// tables: a restore copies the file's pages as they are, so nothing may come along that the
+// store would not have (a trigger, a view, another index).
+QStringList storeSchema(SqliteDatabase& db)
+{
+    const QByteArray sql = QByteArray("SELECT type || ' ' || name || ' ' || tbl_name || ' ' || COALESCE(sql, '') "
+                                      "FROM sqlite_master WHERE tbl_name NOT IN ('") +
+                           ArchiveFormat::metaTable + "', '" + ArchiveFormat::preferencesTable +
+                           "') ORDER BY type, name";
+    QStringList entries;
+    SqliteStatement statement(db.handle(), sql.constData());
+    while (statement.isValid() && statement.step())
+        entries << statement.text(0);
+    return entries;
+}
+
+// A lowercase UUID as the store writes identifiers.
+const QByteArray uuidPattern = [] {
+    QByteArray pattern;
+    for (const int length : {8, 4, 4, 4, 12}) {
+        if (!pattern.isEmpty())
+            pattern += '-';
+        pattern += QByteArray("[0-9a-f]").repeated(length);
+    }
+    return pattern;
+}();
+
 // Every record: identifiers well-formed and unique across the file, children belonging to a
-// habit of the file, every value of its column's kind.
+// habit of the file, every value of its column's kind. One pass over each table.
 Result checkRecords(SqliteDatabase& db)
 {
-    QSet<QString> ids;
+    QByteArrayList allIds;
     for (int k = 0; k < entityKindCount; ++k) {
         const EntityKind kind = EntityKind(k);
         const char* table = EntityStore::table(kind);
@@ -94,23 +120,12 @@ Result checkRecords(SqliteDatabase& db)
             sameLayout = expected[i].name == found[i].name;
         if (!sameLayout)
             return problem(ArchiveProblem::damaged, QString::fromLatin1(table));
-
-        SqliteStatement idQuery(db.handle(), QByteArray("SELECT id FROM ") + table);
-        while (idQuery.isValid() && idQuery.step()) {
-            const QString id = idQuery.text(0);
-            const QUuid uuid = QUuid::fromString(id);
-            if (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != id)
-                return problem(ArchiveProblem::invalidValues, QString::fromLatin1(table) + QStringLiteral(".id"));
-            if (ids.contains(id))
-                return problem(ArchiveProblem::duplicateIds, id);
-            ids.insert(id);
-        }
-        if (!idQuery.succeeded())
-            return problem(ArchiveProblem::damaged, db.lastError().description);
+        allIds << QByteArray("SELECT id FROM ") + table;
 
         QByteArrayList sums;
         for (const Column& column : expected)
             sums << "COALESCE(SUM(" + invalidCondition(column) + "), 0)";
+        sums << "COALESCE(SUM(id NOT GLOB '" + uuidPattern + "'), 0)";
         if (kind != EntityKind::Habit)
             sums << "COALESCE(SUM(habit IS NULL OR habit NOT IN (SELECT id FROM Habit)), 0)";
         SqliteStatement check(db.handle(), "SELECT " + sums.join(", ") + " FROM " + table);
@@ -120,9 +135,19 @@ Result checkRecords(SqliteDatabase& db)
             if (check.integer(int(i)) != 0)
                 return problem(ArchiveProblem::invalidValues,
                                QString::fromLatin1(table) + QLatin1Char('.') + QString::fromUtf8(expected[i].name));
-        if (kind != EntityKind::Habit && check.integer(int(expected.size())) != 0)
+        if (check.integer(int(expected.size())) != 0)
+            return problem(ArchiveProblem::invalidValues, QString::fromLatin1(table) + QStringLiteral(".id"));
+        if (kind != EntityKind::Habit && check.integer(int(expected.size()) + 1) != 0)
             return problem(ArchiveProblem::orphanRecords, QString::fromLatin1(table));
     }
+    SqliteStatement duplicates(db.handle(), "SELECT id FROM (" + allIds.join(" UNION ALL ") +
+                                                ") GROUP BY id HAVING count(*) > 1 LIMIT 1");
+    if (!duplicates.isValid())
+        return problem(ArchiveProblem::damaged, db.lastError().description);
+    if (duplicates.step())
+        return problem(ArchiveProblem::duplicateIds, duplicates.text(0));
+    if (!duplicates.succeeded())
+        return problem(ArchiveProblem::damaged, db.lastError().description);
     return {};
 }
 } // namespace
@@ -162,7 +187,10 @@ Result ArchiveReader::check(const QString& workingCopy)
         return problem(ArchiveProblem::damaged, db->lastError().description);
     if (applicationId.toLongLong() != ArchiveFormat::applicationId)
         return problem(ArchiveProblem::notAnArchive);
-    const QString integrity = single(*db, "PRAGMA integrity_check(1)", &read);
+    // The records are read into the store's own tables and indexes, so the structure of the
+    // file's tables is what must be whole; a full check of its indexes would triple the time.
+    db->exec("PRAGMA cache_size = -65536");
+    const QString integrity = single(*db, "PRAGMA quick_check(1)", &read);
     if (!read || integrity != QLatin1String("ok"))
         return problem(ArchiveProblem::damaged, read ? integrity : db->lastError().description);
 
@@ -183,6 +211,8 @@ Result ArchiveReader::check(const QString& workingCopy)
     if (!StoreSchema::migrate(*db, &error))
         return problem(ArchiveProblem::damaged, error.description);
 
+    if (storeSchema(*db) != storeSchema(referenceStore()))
+        return problem(ArchiveProblem::damaged, QStringLiteral("schema"));
     Result records = checkRecords(*db);
     if (records.problem != ArchiveProblem::none)
         return records;

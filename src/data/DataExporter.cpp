@@ -48,6 +48,9 @@ bool copyStore(SqliteDatabase& source, SqliteDatabase& target, Error* error,
 bool writeArchiveTables(SqliteDatabase& db, const QVariantMap& preferences, Error* error)
 {
     const QByteArray setId = "PRAGMA application_id = " + QByteArray::number(ArchiveFormat::applicationId);
+    // A restore cut short between its two steps may have left them in the store.
+    const QByteArray drop = QByteArray("DROP TABLE IF EXISTS ") + ArchiveFormat::metaTable +
+                            "; DROP TABLE IF EXISTS " + ArchiveFormat::preferencesTable;
     const QByteArray create = QByteArray("CREATE TABLE ") + ArchiveFormat::metaTable +
                               " (key TEXT PRIMARY KEY NOT NULL, value)";
     const QByteArray insert = QByteArray("INSERT INTO ") + ArchiveFormat::metaTable +
@@ -56,7 +59,7 @@ bool writeArchiveTables(SqliteDatabase& db, const QVariantMap& preferences, Erro
     if (!db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", error) ||
         !db.exec(setId.constData(), error) || !db.exec("BEGIN IMMEDIATE", error))
         return false;
-    bool written = db.exec(create.constData(), error);
+    bool written = db.exec(drop.constData(), error) && db.exec(create.constData(), error);
     if (written) {
         SqliteStatement statement(db.handle(), insert.constData());
         statement.bind(1, ArchiveFormat::version);

@@ -4,44 +4,54 @@
 #include "ArchiveFile.h"
 #include "ArchiveReader.h"
 #include "DataExporter.h"
-#include "EntityStore.h"
+#include "ArchiveFormat.h"
 #include "PreferenceStore.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 #include "StoreSchema.h"
 
-#include <QByteArrayList>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <sqlite3.h>
 
 namespace {
-QByteArray columnList(EntityKind kind)
-{
-    QByteArrayList names;
-    for (const char* column : EntityStore::columns(kind))
-        names << QByteArray(column);
-    return names.join(", ");
-}
+// Pages copied per step: steady progress without slowing the copy.
+constexpr int pagesPerStep = 1024;
 
-// Children go before their habits, so no record is ever without its habit.
-bool replaceRecords(SqliteDatabase& db, const DataRestorer::Progress& progress, Error* error)
+// Copies the checked file over the store in one transaction: the pages as they are, which is
+// many times faster than adding the records one by one. Its schema was checked to be the
+// store's own, so only the file's two tables of its own come along; they go after.
+bool copyOver(SqliteDatabase& source, SqliteDatabase& store, const DataRestorer::Progress& progress, Error* error)
 {
-    for (int k = entityKindCount - 1; k >= 0; --k) {
-        const QByteArray sql = QByteArray("DELETE FROM main.") + EntityStore::table(EntityKind(k));
-        if (!db.exec(sql.constData(), error))
-            return false;
+    sqlite3_backup* backup = sqlite3_backup_init(store.handle(), "main", source.handle(), "main");
+    if (!backup) {
+        *error = store.lastError();
+        return false;
     }
-    for (int k = 0; k < entityKindCount; ++k) {
-        const EntityKind kind = EntityKind(k);
-        const QByteArray columns = columnList(kind);
-        const QByteArray sql = QByteArray("INSERT INTO main.") + EntityStore::table(kind) + " (" + columns +
-                               ") SELECT " + columns + " FROM archive." + EntityStore::table(kind);
-        if (!db.exec(sql.constData(), error))
-            return false;
-        if (progress)
-            progress(double(k + 1) / entityKindCount);
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        const int total = sqlite3_backup_pagecount(backup);
+        if (progress && total > 0)
+            progress(double(total - sqlite3_backup_remaining(backup)) / total);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            QThread::msleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        *error = SqliteDatabase::makeError(rc, QString::fromUtf8(sqlite3_errstr(rc)), store.path());
+        return false;
+    }
+    const QByteArray tidy = QByteArray("BEGIN IMMEDIATE; DROP TABLE IF EXISTS ") + ArchiveFormat::metaTable +
+                            "; DROP TABLE IF EXISTS " + ArchiveFormat::preferencesTable +
+                            "; PRAGMA application_id = 0; COMMIT";
+    if (!store.exec(tidy.constData(), error)) {
+        store.exec("ROLLBACK");
+        return false;
     }
     return true;
 }
@@ -108,20 +118,10 @@ bool DataRestorer::restoreRecords(Error* error, const Progress& progress) const
         return false;
     }
     // The pending restore is removed once this is done: the commit must be on disk first.
-    if (!db->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON", error))
+    if (!db->exec("PRAGMA synchronous = FULL", error))
         return false;
-    SqliteStatement attach(db->handle(), "ATTACH DATABASE ?1 AS archive");
-    attach.bind(1, pendingPath());
-    if (!attach.isValid() || attach.step() || !attach.succeeded()) {
-        *error = db->lastError();
-        return false;
-    }
-    bool replaced = db->exec("BEGIN IMMEDIATE", error);
-    replaced = replaced && replaceRecords(*db, progress, error) && db->exec("COMMIT", error);
-    if (!replaced)
-        db->exec("ROLLBACK");
-    db->exec("DETACH DATABASE archive");
-    return replaced;
+    auto source = SqliteDatabase::open(pendingPath(), SqliteDatabase::OpenMode::ReadOnly, error);
+    return source && copyOver(*source, *db, progress, error);
 }
 
 void DataRestorer::abandon() const

@@ -230,6 +230,9 @@ private slots:
         row("malformed id", "sql:UPDATE Reason SET id = 'not-an-id'", ArchiveProblem::invalidValues);
         row("id in braces", "sql:UPDATE Reason SET id = '{' || id || '}'", ArchiveProblem::invalidValues);
         row("missing column", "sql:ALTER TABLE Reward DROP COLUMN isRemoved", ArchiveProblem::damaged);
+        row("trigger", "sql:CREATE TRIGGER wipe AFTER INSERT ON DiaryEntry BEGIN DELETE FROM Habit; END",
+            ArchiveProblem::damaged);
+        row("missing index", "sql:DROP INDEX Goal_habit", ArchiveProblem::damaged);
         row("bad preference", "sql:UPDATE BrevantPreferences SET type = 'date', value = 'soon' WHERE key = 'summaryTitle'",
             ArchiveProblem::invalidPreferences);
         row("preference path", "sql:INSERT INTO BrevantPreferences VALUES ('../x', 'text', 'y')", ArchiveProblem::invalidPreferences);
