@@ -89,6 +89,8 @@ private slots:
         DialogContext::reply = {};
         LAContext::setFactory([] { return std::make_unique<DialogContext>(); });
         Preferences::setPassCodeEnabled(true);
+        // A returning user: the launch opens the habit list, not the introduction.
+        Preferences::setOnboardingShown(true);
         scene = std::make_unique<SceneDelegate>();
         scene->willConnect();
         QVERIFY(scene->window());

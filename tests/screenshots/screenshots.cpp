@@ -646,7 +646,8 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"settings-app-bottom", [=](WindowShell& shell) { appSettings(shell, dataRoot); }, false,
          [](QQuickWindow* window, WindowShell&) {
              if (auto* table = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("settingsTable")))
-                 table->setProperty("contentY", 2000);
+                 table->setProperty("contentY", qMax(0.0, table->property("contentHeight").toDouble() -
+                                                              table->height()));
              return 400;
          }},
         {"settings-app-language", [=](WindowShell& shell) {
