@@ -57,7 +57,8 @@ as_root=0
 install_package() {
   if [ $as_root -eq 1 ]; then
     # The throw-away root has no other packages: its dependencies are the real system's.
-    dpkg --root="$root" --force-depends --force-script-chrootless --force-confold -i "$1" >/dev/null
+    dpkg --root="$root" --force-depends --force-script-chrootless --force-confold -i "$1" \
+      >"$work/dpkg.log" 2>&1 || fail "dpkg could not install $1: $(cat "$work/dpkg.log")"
   else
     dpkg-deb -x "$1" "$root"
   fi
@@ -105,10 +106,12 @@ after=$(shown_habit)
 
 if [ $as_root -eq 1 ]; then
   echo "removing and purging"
-  dpkg --root="$root" --force-script-chrootless -r brevant >/dev/null
+  dpkg --root="$root" --force-script-chrootless -r brevant >"$work/dpkg.log" 2>&1 ||
+    fail "dpkg could not remove the package: $(cat "$work/dpkg.log")"
   [ ! -e "$root/usr/bin/brevant" ] || fail "removing left the program behind"
   [ -f "$store" ] || fail "removing the package deleted the user's store"
-  dpkg --root="$root" --force-script-chrootless -P brevant >/dev/null
+  dpkg --root="$root" --force-script-chrootless -P brevant >"$work/dpkg.log" 2>&1 ||
+    fail "dpkg could not purge the package: $(cat "$work/dpkg.log")"
   [ ! -e "$root/etc/pam.d/brevant" ] || fail "purging left the PAM service behind"
   [ -f "$store" ] || fail "purging the package deleted the user's store"
 fi
