@@ -33,14 +33,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BREVANT_STORE_PAGE_URL})
 # Libraries come from what the programs link; the rest is loaded at run time and must be named:
-# the QML modules the views import, the SVG image plugin and the PAM stack the lock includes.
+# the QML modules the views import and the PAM stack the lock includes (Qt SVG, whose plugin
+# draws the icons, is linked and so found).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(brevant_runtime_packages
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtcharts qml6-module-qt5compat-graphicaleffects
-  libqt6svg6 libpam-runtime)
+  libpam-runtime)
 list(JOIN brevant_runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Wayland sessions, opening links and mail, the icon theme's index.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, hicolor-icon-theme")
