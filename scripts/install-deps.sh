@@ -29,6 +29,8 @@ packages=(
   x11vnc
   # desktop integration for habit links
   desktop-file-utils xdg-utils
+  # packaging: checking the menu entries and AppStream data, building the Debian package
+  appstream dpkg-dev
 )
 
 sudo=""
