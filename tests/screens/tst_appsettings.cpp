@@ -104,7 +104,7 @@ private slots:
             for (const TableRow& row : section.rows)
                 keys << row.key;
         QCOMPARE(keys, (QStringList{"weekday", "currency", "summaryTitle", "language", "notifications",
-                                    "privacyLock", "instagram", "share", "feedback"}));
+                                    "privacyLock", "export", "restore", "instagram", "share", "feedback"}));
         QCOMPARE(detail(settings, "summaryTitle"), QStringLiteral("Summary"));
         QCOMPARE(detail(settings, "language"), QStringLiteral("System language (English)"));
     }
