@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Qt5Compat.GraphicalEffects
 import Brevant.Shell
 import Brevant.Kit
 
@@ -56,26 +55,16 @@ Popup {
         function onCoverRaised() { Qt.callLater(cover.keepFocus) }
     }
 
-    background: Item {
-        clip: true
-        // A quarter-size copy of the app, blurred far past reading and scaled back up.
-        ShaderEffectSource {
-            id: snapshot
-            anchors.fill: parent
-            sourceItem: cover.content
-            textureSize: Qt.size(Math.max(1, Math.round(width / 4)), Math.max(1, Math.round(height / 4)))
-            smooth: true
-            visible: false
-        }
-        FastBlur {
-            anchors.fill: parent
-            source: snapshot
-            radius: 64
-        }
-        // The material over the blur, so light and dark covers stay calm.
-        Rectangle {
-            anchors.fill: parent
-            color: NamedColors.dark ? Qt.rgba(0.07, 0.07, 0.08, 0.62) : Qt.rgba(0.98, 0.98, 0.99, 0.62)
+    // Made only while the cover shows, and named by address so that even its effects module
+    // is loaded only then: it costs the launch of every user who has the lock off.
+    background: Loader {
+        id: blur
+        active: cover.controller.blurEffect
+        onActiveChanged: load()
+        Component.onCompleted: load()
+        function load() {
+            if (active && status === Loader.Null)
+                setSource(Qt.resolvedUrl("LockBlur.qml"), { "content": cover.content })
         }
     }
 
