@@ -27,8 +27,11 @@ AppWindowBase {
         id: banner
     }
 
-    StoreErrorDialog {
+    // Made only when the store could not be opened: no launch that works pays for it.
+    Loader {
         objectName: "storeErrorDialog"
-        visible: window.storeUnavailable
+        active: window.storeUnavailable
+        visible: active
+        sourceComponent: StoreErrorDialog { visible: true }
     }
 }
