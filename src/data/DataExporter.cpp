@@ -11,38 +11,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QThread>
-
-#include <sqlite3.h>
 
 namespace {
-// Pages copied per step: small enough for steady progress, large enough to be quick.
-constexpr int pagesPerStep = 2048;
-
-bool copyStore(SqliteDatabase& source, SqliteDatabase& target, Error* error,
-               const DataExporter::Progress& progress)
+// The copy is most of the work; the archive's own tables and the rename are the rest.
+std::function<void(double)> scaled(const DataExporter::Progress& progress, double share)
 {
-    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
-    if (!backup) {
-        *error = target.lastError();
-        return false;
-    }
-    int rc = SQLITE_OK;
-    // A save by another connection restarts the copy, so what it ends with is one saved state.
-    do {
-        rc = sqlite3_backup_step(backup, pagesPerStep);
-        const int total = sqlite3_backup_pagecount(backup);
-        if (progress && total > 0)
-            progress(0.9 * double(total - sqlite3_backup_remaining(backup)) / total);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            QThread::msleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) {
-        *error = SqliteDatabase::makeError(rc, QString::fromUtf8(sqlite3_errstr(rc)), source.path());
-        return false;
-    }
-    return true;
+    if (!progress)
+        return {};
+    return [progress, share](double done) { progress(share * done); };
 }
 
 bool writeArchiveTables(SqliteDatabase& db, const QVariantMap& preferences, Error* error)
@@ -96,7 +72,7 @@ bool DataExporter::exportData(const QString& storePath, const QVariantMap& prefe
                 if (store && StoreSchema::check(*store, error)) {
                     // A store file the app has not set up yet holds nothing to copy.
                     written = StoreSchema::version(*store) > 0
-                                  ? copyStore(*store, *archive, error, progress)
+                                  ? store->copyTo(*archive, scaled(progress, 0.9), error)
                                   : StoreSchema::migrate(*archive, error);
                 }
             } else {

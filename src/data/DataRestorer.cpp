@@ -14,38 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-
-#include <sqlite3.h>
 
 namespace {
-// Pages copied per step: steady progress without slowing the copy.
-constexpr int pagesPerStep = 1024;
-
 // Copies the checked file over the store in one transaction: the pages as they are, which is
 // many times faster than adding the records one by one. Its schema was checked to be the
 // store's own, so only the file's two tables of its own come along; they go after.
 bool copyOver(SqliteDatabase& source, SqliteDatabase& store, const DataRestorer::Progress& progress, Error* error)
 {
-    sqlite3_backup* backup = sqlite3_backup_init(store.handle(), "main", source.handle(), "main");
-    if (!backup) {
-        *error = store.lastError();
+    if (!source.copyTo(store, progress, error))
         return false;
-    }
-    int rc = SQLITE_OK;
-    do {
-        rc = sqlite3_backup_step(backup, pagesPerStep);
-        const int total = sqlite3_backup_pagecount(backup);
-        if (progress && total > 0)
-            progress(double(total - sqlite3_backup_remaining(backup)) / total);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            QThread::msleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) {
-        *error = SqliteDatabase::makeError(rc, QString::fromUtf8(sqlite3_errstr(rc)), store.path());
-        return false;
-    }
     const QByteArray tidy = QByteArray("BEGIN IMMEDIATE; DROP TABLE IF EXISTS ") + ArchiveFormat::metaTable +
                             "; DROP TABLE IF EXISTS " + ArchiveFormat::preferencesTable +
                             "; PRAGMA application_id = 0; COMMIT";

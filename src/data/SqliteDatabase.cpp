@@ -1,6 +1,7 @@
 #include "SqliteDatabase.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -61,4 +62,30 @@ Error SqliteDatabase::makeError(int code, const QString& message, const QString&
     error.userInfo.insert(QStringLiteral("path"), path);
     error.userInfo.insert(QStringLiteral("code"), code);
     return error;
+}
+
+bool SqliteDatabase::copyTo(SqliteDatabase& target, const std::function<void(double)>& progress, Error* error)
+{
+    // Small enough for steady progress, large enough to be quick.
+    constexpr int pagesPerStep = 2048;
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", m_db, "main");
+    if (!backup) {
+        *error = target.lastError();
+        return false;
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        const int total = sqlite3_backup_pagecount(backup);
+        if (progress && total > 0)
+            progress(double(total - sqlite3_backup_remaining(backup)) / total);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            QThread::msleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        *error = makeError(rc, QString::fromUtf8(sqlite3_errstr(rc)), m_path);
+        return false;
+    }
+    return true;
 }

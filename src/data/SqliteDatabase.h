@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -25,6 +26,11 @@ public:
     // The most recent SQLite failure of this connection, in the app's error form.
     Error lastError() const;
     static Error makeError(int code, const QString& message, const QString& path);
+
+    // Copies this whole database over `target` with SQLite's online backup, in steps that
+    // report the share done (0 to 1). A save by another connection restarts the copy, so it
+    // ends with one saved state; the target changes in one transaction.
+    bool copyTo(SqliteDatabase& target, const std::function<void(double)>& progress, Error* error);
 
 private:
     SqliteDatabase(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}

@@ -5,6 +5,7 @@
 #include "AlertDialog.h"
 #include "CrashReporter.h"
 #include "DesktopOpener.h"
+#include "FileDialogs.h"
 #include "Haptics.h"
 #include "Localization.h"
 #include "ShareImageItemSource.h"
@@ -12,7 +13,6 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSaveFile>
@@ -28,25 +28,16 @@ ShareSheet::FileChooser& chooser()
     return current;
 }
 
-// The desktop's own save dialog (the portal's where the desktop offers one).
+// The desktop's own save dialog, for a PNG.
 void chooseWithDialog(const QString& suggested, std::function<void(const QString&)> chosen)
 {
-    auto* dialog = new QFileDialog(nullptr, Localization::text("share.save.title"), suggested,
-                                   Localization::text("share.save.filter"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen, answered](const QString& path) {
-        *answered = true;
-        chosen(path);
-    });
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [chosen, answered] {
-        if (!std::exchange(*answered, true))
-            chosen(QString());
-    });
-    dialog->open();
+    FileDialogs::Request request;
+    request.save = true;
+    request.title = Localization::text("share.save.title");
+    request.suggestedPath = suggested;
+    request.filter = Localization::text("share.save.filter");
+    request.defaultSuffix = QStringLiteral("png");
+    FileDialogs::choose(request, std::move(chosen));
 }
 } // namespace
 
