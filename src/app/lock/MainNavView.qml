@@ -18,15 +18,22 @@ Item {
         visible: !view.controller.blurEffect
     }
 
-    LockCover {
-        id: cover
-        controller: view.controller
-        content: navigation
+    // The cover and the password dialog exist only while they show: a launch with the lock
+    // off makes neither.
+    Loader {
+        active: view.controller.blurEffect
+        sourceComponent: LockCover {
+            controller: view.controller
+            content: navigation
+        }
     }
 
-    PasswordDialog {
-        id: passwordDialog
-        dialog: view.controller.authenticationDialog
-        level: cover.level + 2
+    Loader {
+        active: view.controller.authenticationDialog.active
+        sourceComponent: PasswordDialog {
+            dialog: view.controller.authenticationDialog
+            // Above the cover (10) and the lock's own alert.
+            level: 12
+        }
     }
 }
