@@ -1,0 +1,121 @@
+#include "AppDataArchive.h"
+#include "ArchiveReader.h"
+#include "CoreDataStack.h"
+#include "GoalNotifications.h"
+#include "Goal.h"
+#include "Habit.h"
+#include "Localization.h"
+#include "MainNavController.h"
+#include "MainVC.h"
+#include "NavigationController.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
+#include "QmlModules.h"
+#include "QuickTestSupport.h"
+#include "SceneDelegate.h"
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+#include "UserNotificationCenter.h"
+#include "WidgetCenter.h"
+#include "WindowShell.h"
+
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// After a restore the running app shows the restored data: the list is built again on the
+// store read afresh, the goal notifications are those of the restored habits, the widget is
+// asked to reload, and the restored language speaks.
+class TestRestoredWindow : public QObject {
+    Q_OBJECT
+
+    static QStringList goalIds(const QString& habitName)
+    {
+        QStringList ids;
+        for (Habit* habit : Habit::fetchHabits())
+            if (habit->name() == habitName)
+                for (const Goal* goal : habit->goals())
+                    ids << goal->id().toString(QUuid::WithoutBraces).toUpper();
+        return ids;
+    }
+    static QStringList pending()
+    {
+        UserNotificationCenter::current().sync();
+        QStringList ids;
+        for (const NotificationRequest& request : UserNotificationCenter::current().pendingNotificationRequests())
+            ids << request.identifier;
+        return ids;
+    }
+    static QStringList listNames(SceneDelegate& scene)
+    {
+        auto* nav = qobject_cast<NavigationController*>(scene.shell()->rootViewController());
+        auto* list = nav ? qobject_cast<MainVC*>(nav->viewControllers().value(0)) : nullptr;
+        QStringList names;
+        if (list)
+            for (Habit* habit : list->habitsInOrder())
+                names << habit->name();
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QmlModules::import();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QuickTestSupport::collectWarnings();
+    }
+
+    void everythingFollowsTheRestoredData()
+    {
+        TestEnvironment env;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Preferences::setOnboardingShown(true);
+        UserNotificationCenter::current().setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("new.brevant"));
+
+        // The file holds "Coffee" and speaks German; the app has "Smoking" in English.
+        ObjectContext& context = CoreDataStack::shared().context();
+        // Their one goal (a day) lies ahead, so each has a pending notification.
+        StoreFixture::habit(context, QStringLiteral("Coffee"), 0)->setLastUseDateOnCreation(QDateTime::currentDateTimeUtc());
+        CoreDataStack::shared().saveContext();
+        Preferences::setAppLanguage(QStringLiteral("de"));
+        Error error;
+        QVERIFY(AppDataArchive::exportTo(file, &error));
+        for (Habit* habit : Habit::fetchHabits())
+            context.deleteObject(habit);
+        StoreFixture::habit(context, QStringLiteral("Smoking"), 0)->setLastUseDateOnCreation(QDateTime::currentDateTimeUtc());
+        CoreDataStack::shared().saveContext();
+        Preferences::setAppLanguage(QStringLiteral("en"));
+
+        SceneDelegate scene;
+        scene.willConnect();
+        QVERIFY(scene.window());
+        QCOMPARE(listNames(scene), QStringList{QStringLiteral("Smoking")});
+        GoalNotifications::scheduleNotificationsForAllHabits();
+        const QStringList oldGoals = goalIds(QStringLiteral("Smoking"));
+        QTRY_VERIFY(!pending().isEmpty() && oldGoals.contains(pending().first()));
+        QFile::remove(WidgetCenter::requestFilePath());
+
+        const DataRestorer restorer = AppDataArchive::restorer();
+        const ArchiveReader::Result checked = ArchiveReader::prepare(file, restorer.workingCopyPath());
+        QVERIFY(checked.summary);
+        QVERIFY(restorer.decide(&error) && restorer.restoreRecords(&error));
+        QVERIFY(restorer.finish(PreferenceStore::suite(), checked.summary->preferences, &error));
+        scene.followRestoredData();
+
+        QTRY_COMPARE(listNames(scene), QStringList{QStringLiteral("Coffee")});
+        const QStringList newGoals = goalIds(QStringLiteral("Coffee"));
+        QVERIFY(!newGoals.isEmpty());
+        QTRY_VERIFY(!pending().isEmpty());
+        for (const QString& id : pending())
+            QVERIFY2(newGoals.contains(id), qPrintable(id));
+        QVERIFY(QFile::exists(WidgetCenter::requestFilePath()));
+        QCOMPARE(Localization::text("backup.restore.none"), QStringLiteral("keine"));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestRestoredWindow)
+#include "tst_restoredwindow.moc"
