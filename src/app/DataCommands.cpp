@@ -4,6 +4,7 @@
 #include "AppLanguage.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
+#include "DataTransfer.h"
 #include "GoalNotifications.h"
 #include "Localization.h"
 #include "PreferenceStore.h"
@@ -25,15 +26,6 @@ void say(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
-}
-
-QString summaryLine(const char* key, const ArchiveSummary& summary)
-{
-    QStringList names;
-    for (const QString& name : summary.habitNames)
-        names << (name.trimmed().isEmpty() ? Localization::text("backup.habit.unnamed") : name);
-    return Localization::text(key).arg(names.size()).arg(
-        names.isEmpty() ? Localization::text("backup.restore.none") : names.join(QStringLiteral(", ")));
 }
 
 bool confirmed()
@@ -87,8 +79,8 @@ int restoreFrom(const QString& file, bool askFirst)
         return 1;
     }
     const ArchiveSummary current = AppDataArchive::summarizeStore(store).value_or(ArchiveSummary());
-    say(stdout, summaryLine("backup.restore.confirm.current", current));
-    say(stdout, summaryLine("backup.restore.confirm.incoming", *checked.summary));
+    say(stdout, DataTransfer::habitLine("backup.restore.confirm.current", current.habitNames));
+    say(stdout, DataTransfer::habitLine("backup.restore.confirm.incoming", checked.summary->habitNames));
     say(stdout, Localization::text("backup.restore.confirm.backup"));
     if (askFirst && !confirmed()) {
         restorer.abandon();
