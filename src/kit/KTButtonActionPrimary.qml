@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Kit
 import Brevant.Shell
 
 // The main action of a screen: a filled capsule in the tint colour, optionally glowing.
@@ -32,19 +33,17 @@ Button {
     }
 
     background: Item {
-        // The glow: soft copies of the capsule in the tint colour, spreading below it.
-        Repeater {
-            model: button.shadowGlow ? 6 : 0
-            Rectangle {
-                required property int index
-                x: -index
-                y: 4 - index + index * 0.5
-                width: button.width + index * 2
-                height: button.height + index * 2
-                radius: height / 2
-                color: button.tintColor
-                opacity: 0.07
-            }
+        // The glow: the capsule in the tint colour, soft and spreading below it.
+        SoftRoundedRect {
+            visible: button.shadowGlow
+            x: -2.5
+            y: 2.75
+            width: button.width + 5
+            height: button.height + 5.5
+            radius: height / 2
+            feather: 5
+            color: button.tintColor
+            opacity: 0.35
         }
         Rectangle {
             // The tint's shade under which the white title reads.

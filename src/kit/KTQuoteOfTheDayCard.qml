@@ -9,18 +9,15 @@ Item {
     default property alias content: gradient.data
 
     // The glow under the card.
-    Repeater {
-        model: 4
-        Rectangle {
-            required property int index
-            x: -index * 2
-            y: 4 + index * 2
-            width: card.width + index * 4
-            height: card.height
-            radius: 16 + index * 2
-            color: "#FF72A7"
-            opacity: 0.09
-        }
+    SoftRoundedRect {
+        x: -3
+        y: 5
+        width: card.width + 6
+        height: card.height + 2
+        radius: 19
+        feather: 6
+        color: "#FF72A7"
+        opacity: 0.31
     }
 
     KTGradientView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brevant.Kit
 import Brevant.Shell
 
 // A card on the surface colour with a soft shadow below it.
@@ -9,19 +10,17 @@ Item {
     property color surfaceColor: (NamedColors.dark, NamedColors.color("cardSurfaceColor"))
     property real cornerRadius: 16
 
-    // The shadow: stacked translucent copies, widening and fading downwards.
-    Repeater {
-        model: 5
-        Rectangle {
-            required property int index
-            x: -index
-            y: 8 - 5 + index * 2
-            width: card.width + index * 2
-            height: card.height
-            radius: card.cornerRadius + index
-            color: (NamedColors.dark, NamedColors.color("cardShadowColor"))
-            opacity: 0.022
-        }
+    // The shadow: a little below the card, fading out over a few pixels at its sides and
+    // more below it.
+    SoftRoundedRect {
+        x: -1
+        y: 6
+        width: card.width + 2
+        height: card.height + 1
+        radius: card.cornerRadius + 2
+        feather: 6
+        color: (NamedColors.dark, NamedColors.color("cardShadowColor"))
+        opacity: 0.105
     }
 
     Rectangle {

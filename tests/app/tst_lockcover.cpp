@@ -167,9 +167,9 @@ private slots:
 
     void aBannerWhileLockedShowsNoHabitContent()
     {
+        scene->showBanner(QStringLiteral("SMOKING: 1 WEEK"), QStringLiteral("Seven days without"));
         auto* banner = scene->window()->findChild<QQuickItem*>(QStringLiteral("notificationBanner"));
         QVERIFY(banner);
-        scene->showBanner(QStringLiteral("SMOKING: 1 WEEK"), QStringLiteral("Seven days without"));
         QTRY_VERIFY(banner->property("shown").toBool());
         QCOMPARE(banner->property("title").toString(), Localization::text("app.name"));
         QCOMPARE(banner->property("body").toString(), Localization::text("passlock.banner.body"));

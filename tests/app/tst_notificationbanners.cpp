@@ -28,11 +28,17 @@ class TestNotificationBanners : public QObject {
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SceneDelegate> scene;
     std::unique_ptr<AppDelegate> app;
-    QQuickItem* banner = nullptr;
+    // Made with the first notification: a launch without one pays nothing for it.
+    QQuickItem* banner() const
+    {
+        auto* item = scene->window()->findChild<QQuickItem*>(QStringLiteral("notificationBanner"));
+        Q_ASSERT(item);
+        return item;
+    }
 
-    bool shown() const { return banner->property("shown").toBool(); }
-    bool settled() const { return !banner->property("sliding").toBool(); }
-    QString title() const { return banner->property("title").toString(); }
+    bool shown() const { return banner()->property("shown").toBool(); }
+    bool settled() const { return !banner()->property("sliding").toBool(); }
+    QString title() const { return banner()->property("title").toString(); }
 
 private slots:
     void initTestCase()
@@ -52,8 +58,7 @@ private slots:
         QVERIFY(scene->window());
         app = std::make_unique<AppDelegate>();
         connect(app.get(), &AppDelegate::bannerRequested, scene.get(), &SceneDelegate::showBanner);
-        banner = scene->window()->findChild<QQuickItem*>(QStringLiteral("notificationBanner"));
-        QVERIFY(banner);
+        QVERIFY(!scene->window()->findChild<QQuickItem*>(QStringLiteral("notificationBanner")));
     }
 
     void cleanup()
@@ -83,7 +88,7 @@ private slots:
         app->willPresentNotification(goal(1));
         if (whileSlidingOut) {
             QTRY_VERIFY(shown() && settled());
-            QMetaObject::invokeMethod(banner, "dismiss");
+            QMetaObject::invokeMethod(banner(), "dismiss");
             QTRY_VERIFY(!settled());
         }
         for (int number = 2; number <= count; ++number)
@@ -91,21 +96,21 @@ private slots:
         for (int number = whileSlidingOut ? 2 : 1; number <= count; ++number) {
             QTRY_VERIFY(shown() && settled());
             QCOMPARE(title(), goal(number).title);
-            QCOMPARE(banner->property("body").toString(), QStringLiteral("Keep going."));
-            QMetaObject::invokeMethod(banner, "dismiss");
+            QCOMPARE(banner()->property("body").toString(), QStringLiteral("Keep going."));
+            QMetaObject::invokeMethod(banner(), "dismiss");
         }
         QTRY_VERIFY(!shown() && settled());
-        QCOMPARE(banner->property("queue").toList().size(), 0);
-        QVERIFY(!banner->isVisible());
+        QCOMPARE(banner()->property("queue").toList().size(), 0);
+        QVERIFY(!banner()->isVisible());
     }
 
     // Left alone in a window in front, each goes away by itself and the next follows.
     void eachGoesAwayByItself()
     {
-        banner->setProperty("displayTime", 50);
         scene->window()->requestActivate();
         QTRY_VERIFY(scene->window()->isActive());
         app->willPresentNotification(goal(1));
+        banner()->setProperty("displayTime", 50);
         app->willPresentNotification(goal(2));
         QTRY_COMPARE(title(), goal(2).title);
         QTRY_VERIFY(!shown() && settled());

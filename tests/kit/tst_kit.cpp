@@ -2,6 +2,7 @@
 #include "ColorHelpers.h"
 #include "ImageHelpers.h"
 #include "RepeatingTimer.h"
+#include "SoftRoundedRect.h"
 #include "TextInputDialog.h"
 #include "TextValidationRule.h"
 #include "TimeIntervalPicker.h"
@@ -200,6 +201,86 @@ private slots:
         QVERIFY2(qAbs(s.x() - start.x()) < 1e-9 && qAbs(s.y() - start.y()) < 1e-9,
                  qPrintable(QStringLiteral("%1,%2").arg(s.x()).arg(s.y())));
         QVERIFY(qAbs(e.x() - end.x()) < 1e-9 && qAbs(e.y() - end.y()) < 1e-9);
+    }
+
+    // The mesh of a soft rounded rectangle: it covers exactly the rectangle grown by half the
+    // feather, fades to nothing at that edge, runs the gradient from end to end, and never
+    // turns inside out, however small the rectangle or wide the feather.
+    void softRoundedRectMesh_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("feather");
+        QTest::newRow("card edge") << QSizeF(300, 120) << 16.0 << 1.0;
+        QTest::newRow("shadow") << QSizeF(300, 120) << 18.0 << 6.0;
+        QTest::newRow("capsule") << QSizeF(200, 48) << 24.0 << 5.0;
+        QTest::newRow("radius beyond half") << QSizeF(40, 20) << 50.0 << 2.0;
+        QTest::newRow("feather wider than it") << QSizeF(6, 4) << 2.0 << 20.0;
+        QTest::newRow("square corners, hard edge") << QSizeF(10, 10) << 0.0 << 0.0;
+    }
+
+    void softRoundedRectMesh()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, radius);
+        QFETCH(qreal, feather);
+        SoftRoundedRect::Shape shape;
+        shape.size = size;
+        shape.radius = radius;
+        shape.feather = feather;
+        shape.startColor = QColor(255, 0, 0);
+        shape.endColor = QColor(0, 0, 255);
+        shape.angle = 270;
+        const QList<SoftRoundedRect::Vertex> mesh = SoftRoundedRect::triangles(shape);
+        QVERIFY(!mesh.isEmpty());
+        QCOMPARE(mesh.size() % 3, 0);
+
+        const qreal half = feather / 2;
+        QRectF bounds;
+        double area = 0;
+        for (qsizetype i = 0; i < mesh.size(); i += 3) {
+            const auto& a = mesh[i];
+            const auto& b = mesh[i + 1];
+            const auto& c = mesh[i + 2];
+            // One winding throughout: no triangle is folded over its neighbours.
+            const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            QVERIFY2(cross >= -1e-6, qPrintable(QStringLiteral("triangle %1 turned over").arg(i / 3)));
+            area += cross / 2;
+            for (const auto* v : {&a, &b, &c})
+                bounds |= QRectF(v->x, v->y, 0, 0).normalized().adjusted(0, 0, 1e-9, 1e-9);
+        }
+        const QRectF expected = QRectF(QPointF(0, 0), size).adjusted(-half, -half, half, half);
+        QVERIFY(qAbs(bounds.left() - expected.left()) < 1e-3);
+        QVERIFY(qAbs(bounds.top() - expected.top()) < 1e-3);
+        QVERIFY(qAbs(bounds.right() - expected.right()) < 1e-3);
+        QVERIFY(qAbs(bounds.bottom() - expected.bottom()) < 1e-3);
+        // Covered once, never twice: the area is at most the grown rectangle's.
+        QVERIFY(area <= expected.width() * expected.height() + 1e-3);
+
+        // Points on the outer edge are clear; the top is red and the bottom blue.
+        for (const auto& v : mesh) {
+            if (half > 0 && (qAbs(v.x - expected.left()) < 1e-3 || qAbs(v.x - expected.right()) < 1e-3
+                             || qAbs(v.y - expected.top()) < 1e-3 || qAbs(v.y - expected.bottom()) < 1e-3))
+                QCOMPARE(v.a, uchar(0));
+        }
+        if (half < size.height() / 2) {
+            const auto top = std::min_element(mesh.cbegin(), mesh.cend(), [](const auto& l, const auto& r) {
+                return l.a == 0 ? false : r.a == 0 ? true : l.y < r.y;
+            });
+            const auto bottom = std::max_element(mesh.cbegin(), mesh.cend(), [](const auto& l, const auto& r) {
+                return l.a == 0 ? true : r.a == 0 ? false : l.y < r.y;
+            });
+            QVERIFY(top->r > top->b);
+            QVERIFY(bottom->b > bottom->r);
+        }
+    }
+
+    void softRoundedRectEmptyDrawsNothing()
+    {
+        SoftRoundedRect::Shape shape;
+        shape.size = QSizeF(0, 40);
+        shape.startColor = Qt::black;
+        QVERIFY(SoftRoundedRect::triangles(shape).isEmpty());
     }
 
     void visibilityStates()

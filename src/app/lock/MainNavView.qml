@@ -20,20 +20,16 @@ Item {
 
     // The cover and the password dialog exist only while they show: a launch with the lock
     // off makes neither.
-    Loader {
+    LazyLoader {
         active: view.controller.blurEffect
-        sourceComponent: LockCover {
-            controller: view.controller
-            content: navigation
-        }
+        url: Qt.resolvedUrl("LockCover.qml")
+        properties: ({ "controller": view.controller, "content": navigation })
     }
 
-    Loader {
+    LazyLoader {
         active: view.controller.authenticationDialog.active
-        sourceComponent: PasswordDialog {
-            dialog: view.controller.authenticationDialog
-            // Above the cover (10) and the lock's own alert.
-            level: 12
-        }
+        url: Qt.resolvedUrl("PasswordDialog.qml")
+        // Above the cover (10) and the lock's own alert.
+        properties: ({ "dialog": view.controller.authenticationDialog, "level": 12 })
     }
 }

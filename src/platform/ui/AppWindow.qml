@@ -19,19 +19,25 @@ AppWindowBase {
         shell: window.shell
     }
 
+    // The banner is made with the first notification that arrives while the app is open.
     function showBanner(title, body) {
-        banner.show(title, body)
+        banner.active = true
+        banner.item.show(title, body)
     }
 
-    NotificationBanner {
+    LazyLoader {
         id: banner
+        z: 100
+        active: false
+        url: Qt.resolvedUrl("NotificationBanner.qml")
     }
 
     // Made only when the store could not be opened: no launch that works pays for it.
-    Loader {
+    LazyLoader {
         objectName: "storeErrorDialog"
         active: window.storeUnavailable
         visible: active
-        sourceComponent: StoreErrorDialog { visible: true }
+        url: Qt.resolvedUrl("StoreErrorDialog.qml")
+        properties: ({ "visible": true })
     }
 }

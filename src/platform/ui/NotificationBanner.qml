@@ -38,7 +38,7 @@ Pane {
     }
 
     x: 12
-    width: parent ? parent.width - 24 : 0
+    width: Window.width - 24
     y: -height - 12
     z: 100
     padding: 14

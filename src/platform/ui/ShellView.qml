@@ -23,13 +23,15 @@ Item {
             id: entry
             required property QtObject modelData
             readonly property bool isAlert: modelData.presentedAsAlert
-            Loader {
+            LazyLoader {
                 active: entry.isAlert
-                sourceComponent: AlertView { controller: entry.modelData }
+                url: Qt.resolvedUrl("AlertView.qml")
+                properties: ({ "controller": entry.modelData })
             }
-            Loader {
+            LazyLoader {
                 active: !entry.isAlert
-                sourceComponent: SheetView { presented: entry.modelData }
+                url: Qt.resolvedUrl("SheetView.qml")
+                properties: ({ "presented": entry.modelData })
             }
         }
     }

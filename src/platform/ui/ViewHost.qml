@@ -5,9 +5,15 @@ Loader {
     id: host
 
     property QtObject controller
+    // The controller given at creation arrives before completion: the view is made once, at
+    // completion, and again only when a later controller replaces it.
+    property bool completed: false
 
-    onControllerChanged: load()
-    Component.onCompleted: load()
+    onControllerChanged: if (completed) load()
+    Component.onCompleted: {
+        completed = true
+        load()
+    }
 
     function load() {
         if (controller && controller.viewSource.toString() !== "")

@@ -15,6 +15,8 @@ Page {
     background: null
     focus: true
 
+    property KTMenu menu: null
+
     function scrollBy(dy) {
         const top = list.originY - list.topMargin
         const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
@@ -25,6 +27,9 @@ Page {
     // From the pointer the menu opens where it was clicked; from the keyboard or a screen
     // reader, under the card.
     function openMenu(card, atPointer) {
+        // Made at its first use: most launches open no menu.
+        if (!menu)
+            menu = menuComponent.createObject(page)
         menu.card = card
         menu.row = card.index
         card.lifted = true
@@ -136,53 +141,61 @@ Page {
     }
 
     // No habits yet: the picture, and the way to the first one (the picture too leads there).
-    KTEmptyState {
-        objectName: "emptyState"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: createFirst.top
-        anchors.bottomMargin: 16
-        visible: page.controller.empty
-        imageName: "empty-state-habits"
-        imageOpacity: 0.75
-        TapHandler { onTapped: page.controller.onCreateHabitButtonPressed() }
-    }
-    KTButtonActionPrimary {
-        id: createFirst
-        objectName: "createFirstHabitButton"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(parent.width - 2 * AppMetrics.pageMargin - 16, 360)
-        visible: page.controller.empty
-        text: qsTrId("button.habit.create.first")
-        tintColor: (NamedColors.dark, NamedColors.color("habitColor1"))
-        shadowGlow: true
-        onClicked: page.controller.onCreateHabitButtonPressed()
+    // Made only while the list is empty.
+    Loader {
+        anchors.fill: parent
+        active: page.controller.empty
+        sourceComponent: Item {
+            KTEmptyState {
+                objectName: "emptyState"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: createFirst.top
+                anchors.bottomMargin: 16
+                imageName: "empty-state-habits"
+                imageOpacity: 0.75
+                TapHandler { onTapped: page.controller.onCreateHabitButtonPressed() }
+            }
+            KTButtonActionPrimary {
+                id: createFirst
+                objectName: "createFirstHabitButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 24
+                width: Math.min(parent.width - 2 * AppMetrics.pageMargin - 16, 360)
+                text: qsTrId("button.habit.create.first")
+                tintColor: (NamedColors.dark, NamedColors.color("habitColor1"))
+                shadowGlow: true
+                onClicked: page.controller.onCreateHabitButtonPressed()
+            }
+        }
     }
 
-    KTMenu {
-        id: menu
-        objectName: "habitMenu"
-        property int row: -1
-        property Item card: null
-        onAboutToHide: if (card) card.lifted = false
+    Component {
+        id: menuComponent
+        KTMenu {
+            id: habitMenu
+            objectName: "habitMenu"
+            property int row: -1
+            property Item card: null
+            onAboutToHide: if (card) card.lifted = false
 
-        KTMenuItem {
-            text: qsTrId("action.habit.diary.entry")
-            icon.source: "image://icons/action-diary-add"
-            onTriggered: page.controller.openDiaryEntry(menu.row)
-        }
-        KTMenuItem {
-            text: qsTrId("action.habit.share")
-            icon.source: "image://icons/action-share"
-            onTriggered: page.controller.shareHabit(menu.row)
-        }
-        KTMenuItem {
-            text: qsTrId("action.habit.settings")
-            icon.source: "image://icons/action-settings"
-            onTriggered: page.controller.openHabitSettings(menu.row)
+            KTMenuItem {
+                text: qsTrId("action.habit.diary.entry")
+                icon.source: "image://icons/action-diary-add"
+                onTriggered: page.controller.openDiaryEntry(habitMenu.row)
+            }
+            KTMenuItem {
+                text: qsTrId("action.habit.share")
+                icon.source: "image://icons/action-share"
+                onTriggered: page.controller.shareHabit(habitMenu.row)
+            }
+            KTMenuItem {
+                text: qsTrId("action.habit.settings")
+                icon.source: "image://icons/action-settings"
+                onTriggered: page.controller.openHabitSettings(habitMenu.row)
+            }
         }
     }
 }
