@@ -182,9 +182,9 @@ private slots:
     // opens the menu rather than the habit.
     void menuButtonShowsOnFocusAndOpensTheMenu()
     {
+        // Until then no card shows one (a card makes it the first time it is wanted).
         QQuickItem* first = QuickTestSupport::findItem(window->contentItem(), QStringLiteral("habitMenuButton"));
-        QVERIFY(first);
-        QVERIFY(!first->isVisible());
+        QVERIFY(!first || !first->isVisible());
         QQuickItem* card = tabToFirstCard();
         QVERIFY(card);
         QQuickItem* more = QuickTestSupport::findItem(card, QStringLiteral("habitMenuButton"));

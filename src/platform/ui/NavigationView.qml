@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Brevant.Shell
 
 // A navigation stack: a bar with the back button and the top screen's title, and the
@@ -91,10 +90,26 @@ Page {
         Material.elevation: 0
         height: visible ? 52 : 0
 
-        RowLayout {
+        Row {
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
+            spacing: 5
+            // The width the buttons and the gaps leave, shared by the flexible spaces.
+            readonly property real flexibleWidth: {
+                let fixed = 0, flexible = 0, items = 0
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i]
+                    if (child.flexible === undefined)
+                        continue
+                    ++items
+                    if (child.flexible)
+                        ++flexible
+                    else
+                        fixed += child.implicitWidth
+                }
+                return flexible > 0 ? Math.max(0, (width - fixed - spacing * (items - 1)) / flexible) : 0
+            }
             Repeater {
                 model: page.topController ? page.topController.toolbarItems : []
                 delegate: barButton
@@ -106,9 +121,12 @@ Page {
         id: barButton
         Item {
             required property QtObject modelData
-            Layout.fillWidth: modelData.flexibleSpace
-            implicitWidth: modelData.flexibleSpace ? 0 : button.implicitWidth
+            readonly property bool flexible: modelData.flexibleSpace
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            implicitWidth: flexible ? 0 : button.implicitWidth
             implicitHeight: button.implicitHeight
+            width: flexible && parent && parent.flexibleWidth !== undefined ? parent.flexibleWidth
+                                                                            : implicitWidth
             ToolButton {
                 id: button
                 visible: !modelData.flexibleSpace

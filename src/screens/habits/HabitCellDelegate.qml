@@ -6,7 +6,9 @@ import Brevant.Kit
 import Brevant.Shell
 
 // A habit card: icon and name, the live counter, the current goal and its progress. It takes
-// focus from the keyboard, answers hover and press, and lifts while its menu is open.
+// focus from the keyboard, answers hover and press, and lifts while its menu is open. Its
+// texts are plain Text in the labels' family and colour: the list makes several cards at
+// launch, and a Label costs more to make.
 FocusScope {
     id: card
 
@@ -30,6 +32,9 @@ FocusScope {
     // The menu button shows on hover and focus, and always to a screen reader.
     readonly property bool moreShown: hover.hovered || card.activeFocus || card.lifted
                                       || AccessibilityState.active
+    // It is made the first time it shows, then kept.
+    property bool moreMade: moreShown
+    onMoreShownChanged: if (moreShown) moreMade = true
 
     // One element for a screen reader: the habit, its counter to the minute, goal and progress;
     // pressing it opens the habit. Its menu is the "More" button inside it.
@@ -100,8 +105,10 @@ FocusScope {
                         size: 22
                     }
                 }
-                Label {
+                Text {
                     id: title
+                    font.family: AppFonts.labelFamily
+                    color: card.Material.foreground
                     Accessible.ignored: true
                     readonly property real space: parent.width - iconCircle.width - 10 - 8
                     anchors.verticalCenter: parent.verticalCenter
@@ -114,8 +121,9 @@ FocusScope {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
-                Label {
+                Text {
                     id: caption
+                    font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
@@ -129,27 +137,34 @@ FocusScope {
                     opacity: card.moreShown ? 0 : 1
                     Behavior on opacity { NumberAnimation { duration: 120 } }
                 }
-                KTIconButton {
-                    objectName: "habitMenuButton"
+                // Made the first time it shows: most cards are never hovered.
+                Loader {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
                     anchors.rightMargin: -6
-                    iconName: "action-more"
-                    // From the keyboard the card's menu key opens the menu.
-                    focusPolicy: Qt.NoFocus
-                    iconColor: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
-                    accessibleName: qsTrId("accessibility.habit.menu").arg(card.cell.title)
-                    toolTip: qsTrId("accessibility.more")
-                    visible: opacity > 0
-                    opacity: card.moreShown ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 120 } }
-                    onClicked: card.menuRequested(false)
+                    active: card.moreMade
+                    sourceComponent: KTIconButton {
+                        objectName: "habitMenuButton"
+                        iconName: "action-more"
+                        // From the keyboard the card's menu key opens the menu.
+                        focusPolicy: Qt.NoFocus
+                        iconColor: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
+                        accessibleName: qsTrId("accessibility.habit.menu").arg(card.cell.title)
+                        toolTip: qsTrId("accessibility.more")
+                        visible: opacity > 0
+                        // Made hidden, so it fades in the first time too.
+                        opacity: 0
+                        Component.onCompleted: opacity = Qt.binding(() => card.moreShown ? 1 : 0)
+                        Behavior on opacity { NumberAnimation { duration: 120 } }
+                        onClicked: card.menuRequested(false)
+                    }
                 }
             }
 
             // The counter shrinks to fit; below a readable size it wraps instead.
-            Label {
+            Text {
                 id: counter
+                color: card.Material.foreground
                 Accessible.ignored: true
                 objectName: "counterLabel"
                 readonly property real fitted: 17 * Math.min(1, card.innerWidth / Math.max(1, metrics.advanceWidth))
@@ -176,8 +191,9 @@ FocusScope {
                 width: parent.width
                 height: Math.max(goal.implicitHeight, percent.implicitHeight)
 
-                Label {
+                Text {
                     id: goal
+                    font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     width: parent.width - percent.implicitWidth - 8
                     text: card.cell.currentGoalText
@@ -185,8 +201,9 @@ FocusScope {
                     color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                     elide: Text.ElideRight
                 }
-                Label {
+                Text {
                     id: percent
+                    font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     anchors.right: parent.right
                     text: card.cell.percentText
@@ -230,8 +247,8 @@ FocusScope {
         NumberAnimation { to: 1.0; duration: 500; easing.type: Easing.InOutQuad }
     }
 
-    KTFocusRing {
-        target: background
-        visible: card.activeFocus
+    Loader {
+        active: card.activeFocus
+        sourceComponent: KTFocusRing { target: background }
     }
 }

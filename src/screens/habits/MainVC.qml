@@ -16,6 +16,13 @@ Page {
     focus: true
 
     property KTMenu menu: null
+    // The cards below the window are made once the first frame is on screen, not before it.
+    property bool firstFrameShown: false
+    Connections {
+        target: page.Window.window
+        enabled: !page.firstFrameShown
+        function onFrameSwapped() { page.firstFrameShown = true }
+    }
 
     function scrollBy(dy) {
         const top = list.originY - list.topMargin
@@ -60,6 +67,7 @@ Page {
         model: page.controller.model
         boundsBehavior: Flickable.DragOverBounds
         keyNavigationEnabled: false
+        cacheBuffer: page.firstFrameShown ? 320 : 0
         topMargin: 4
         bottomMargin: 16
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -109,15 +117,18 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, AppMetrics.maxContentWidth + 2 * AppMetrics.pageMargin)
                 active: footer.shown || footer.height > 0
-                sourceComponent: RaterCardView {
-                    habitIcon: page.controller.raterCard.habitIcon
-                    habitColor: page.controller.raterCard.habitColor
-                    moneyText: page.controller.raterCard.moneyText
-                    timeText: page.controller.raterCard.timeText
-                    secondAttempt: page.controller.raterCard.secondAttempt
-                    onRate: page.controller.raterCard.onRate()
-                    onLater: page.controller.raterCard.onLater()
-                    onDismissForever: page.controller.raterCard.onDismissForever()
+                // Read only when the card shows: most launches never show it.
+                source: active ? Qt.resolvedUrl("RaterCardView.qml") : ""
+                onLoaded: {
+                    const card = page.controller.raterCard
+                    item.habitIcon = Qt.binding(() => card.habitIcon)
+                    item.habitColor = Qt.binding(() => card.habitColor)
+                    item.moneyText = Qt.binding(() => card.moneyText)
+                    item.timeText = Qt.binding(() => card.timeText)
+                    item.secondAttempt = Qt.binding(() => card.secondAttempt)
+                    item.rate.connect(() => card.onRate())
+                    item.later.connect(() => card.onLater())
+                    item.dismissForever.connect(() => card.onDismissForever())
                 }
             }
         }

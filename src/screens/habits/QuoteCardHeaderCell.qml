@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Brevant.Kit
 
 // The quote of the day on a pink gradient card, with a button to hide it for today.
@@ -22,7 +21,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
 
-        ColumnLayout {
+        Column {
             id: content
             anchors.left: parent.left
             anchors.right: parent.right
@@ -33,7 +32,7 @@ Item {
 
             Label {
                 objectName: "quoteLabel"
-                Layout.fillWidth: true
+                width: parent.width
                 text: header.quote
                 color: "white"
                 wrapMode: Text.WordWrap
@@ -43,7 +42,7 @@ Item {
             }
             Label {
                 objectName: "authorLabel"
-                Layout.fillWidth: true
+                width: parent.width
                 text: header.author
                 color: "white"
                 opacity: 0.95
