@@ -37,26 +37,30 @@ Page {
         Material.elevation: 0
         height: visible ? 52 : 0
 
-        ToolButton {
+        // Made with the first screen pushed: a root screen has nothing to go back to.
+        Loader {
             id: back
-            objectName: "backButton"
-            visible: page.controller.viewControllers.length > 1
+            active: page.canGoBack
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            // A title that would crowd the screen's own gives way to the arrow alone.
-            readonly property string backTitle: page.controller.backTitleFor(page.topController)
-            text: backMetrics.advanceWidth > page.width * 0.3 ? "‹" : "‹ " + backTitle
-            TextMetrics {
-                id: backMetrics
+            sourceComponent: ToolButton {
+                id: backButton
+                objectName: "backButton"
+                // A title that would crowd the screen's own gives way to the arrow alone.
+                readonly property string backTitle: page.controller.backTitleFor(page.topController)
+                text: backMetrics.advanceWidth > page.width * 0.3 ? "‹" : "‹ " + backTitle
+                TextMetrics {
+                    id: backMetrics
+                    font.pixelSize: 17
+                    text: "‹ " + backButton.backTitle
+                }
                 font.pixelSize: 17
-                text: "‹ " + back.backTitle
+                font.capitalization: Font.MixedCase
+                Material.foreground: page.barTextTint
+                onClicked: page.controller.popViewController()
+                Accessible.name: page.controller.backTitleFor(page.topController)
+                Accessible.onPressAction: page.controller.popViewController()
             }
-            font.pixelSize: 17
-            font.capitalization: Font.MixedCase
-            Material.foreground: page.barTextTint
-            onClicked: page.controller.popViewController()
-            Accessible.name: page.controller.backTitleFor(page.topController)
-            Accessible.onPressAction: page.controller.popViewController()
         }
         Row {
             id: rightButtons
@@ -70,7 +74,7 @@ Page {
         Label {
             anchors.centerIn: parent
             // Centred, clear of the back button and the buttons at the right.
-            width: parent.width - 2 * Math.max(back.visible ? back.width : 0, rightButtons.width, 56)
+            width: parent.width - 2 * Math.max(back.item ? back.width : 0, rightButtons.width, 56)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.topController ? page.topController.title : ""

@@ -36,28 +36,37 @@ Item {
         }
     }
 
-    Label {
-        id: toast
-        objectName: "toast"
+    // Made with the first toast.
+    Loader {
+        id: toastLoader
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 96
-        padding: 12
-        leftPadding: 18
-        rightPadding: 18
-        color: "white"
-        text: shellView.shell.toastText
-        opacity: 0
-        background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
-        SequentialAnimation {
-            id: toastAnimation
-            NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 200 }
-            PauseAnimation { duration: 2000 }
-            NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 300 }
+        active: false
+        sourceComponent: Label {
+            id: toast
+            objectName: "toast"
+            padding: 12
+            leftPadding: 18
+            rightPadding: 18
+            color: "white"
+            text: shellView.shell.toastText
+            opacity: 0
+            background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
+            function play() { toastAnimation.restart() }
+            SequentialAnimation {
+                id: toastAnimation
+                NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 200 }
+                PauseAnimation { duration: 2000 }
+                NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 300 }
+            }
         }
-        Connections {
-            target: shellView.shell
-            function onToastChanged() { toastAnimation.restart() }
+    }
+    Connections {
+        target: shellView.shell
+        function onToastChanged() {
+            toastLoader.active = true
+            toastLoader.item.play()
         }
     }
 }
