@@ -112,8 +112,23 @@ bool PreferenceStore::replaceAll(const QVariantMap& values)
 
 void PreferenceStore::setValue(const QString& key, const QVariant& value)
 {
+    // A value that is already stored is not written again: many are set on every launch,
+    // and each rewrite of the file costs a synced write.
+    if (holds(key, value))
+        return;
     if (prepareToWrite())
         m_settings->setValue(key, value);
+}
+
+bool PreferenceStore::holds(const QString& key, const QVariant& value) const
+{
+    if (!m_usable || !value.isValid() || !m_settings->contains(key))
+        return false;
+    // The file keeps text for most kinds: it is read back in the kind given.
+    QVariant stored = m_settings->value(key);
+    if (stored.metaType() != value.metaType() && !stored.convert(value.metaType()))
+        return false;
+    return stored == value;
 }
 
 void PreferenceStore::remove(const QString& key)
@@ -148,7 +163,10 @@ bool PreferenceStore::prepareToWrite()
 
 QByteArray PreferenceStore::rewrittenBytes() const
 {
-    QTemporaryDir scratch;
+    // In the user's private runtime directory where there is one (memory, not disk).
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+    QTemporaryDir scratch(base + QStringLiteral("/brevant-preferences-XXXXXX"));
     if (!scratch.isValid())
         return {};
     const QString path = scratch.filePath(QStringLiteral("rewrite.ini"));

@@ -49,6 +49,8 @@ private:
     bool prepareToWrite();
     // What the rewrite would make of the file as it was read.
     QByteArray rewrittenBytes() const;
+    // Whether `key` already holds `value` (read back in its kind).
+    bool holds(const QString& key, const QVariant& value) const;
 
     std::unique_ptr<QSettings> m_settings;
     bool m_usable = true;

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TestPreferences : public QObject {
@@ -108,6 +109,46 @@ private slots:
         TestEnvironment::relaunch();
         Preferences::migrateToSharedSuite();
         QCOMPARE(Preferences::userCurrency(), upgrade ? QStringLiteral("PLN") : QStringLiteral("USD"));
+    }
+
+    // Setting what is already stored leaves the file alone (many values are set on every
+    // launch); a changed value, of any kind, is written.
+    void unchangedValuesAreNotRewritten_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("changed");
+        QTest::newRow("flag") << QVariant(true) << QVariant(false);
+        QTest::newRow("number") << QVariant(172) << QVariant(173);
+        QTest::newRow("text") << QVariant(QStringLiteral("GBP")) << QVariant(QStringLiteral("EUR"));
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::UTC))
+                              << QVariant(QDateTime(QDate(2026, 12, 14), QTime(9, 31), Qt::UTC));
+    }
+
+    void unchangedValuesAreNotRewritten()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, changed);
+        const QString key = QStringLiteral("someKey");
+        PreferenceStore::suite().setValue(key, value);
+        QVERIFY(PreferenceStore::suite().sync());
+        TestEnvironment::relaunch();
+        const QString path = PreferenceStore::suite().filePath();
+        const QDateTime written = QFileInfo(path).lastModified();
+        const auto inode = [&path] { return QFileInfo(path).fileTime(QFileDevice::FileMetadataChangeTime); };
+        const QDateTime changedAt = inode();
+        QTest::qWait(20);
+
+        PreferenceStore::suite().setValue(key, value);
+        QVERIFY(PreferenceStore::suite().sync());
+        QCOMPARE(QFileInfo(path).lastModified(), written);
+        QCOMPARE(inode(), changedAt);
+
+        PreferenceStore::suite().setValue(key, changed);
+        QVERIFY(PreferenceStore::suite().sync());
+        TestEnvironment::relaunch();
+        QVariant stored = PreferenceStore::suite().value(key);
+        QVERIFY(stored.convert(changed.metaType()));
+        QCOMPARE(stored, changed);
     }
 
     void damagedSuiteReadsDefaultsAndIsKept()
