@@ -6,13 +6,12 @@ import Brevant.Shell
 
 // The habit list: the quote of the day, the habit cards, the rate card, and the empty state
 // without habits. Arrow keys, Page Up/Down, Home and End scroll it; Tab walks the cards.
-Page {
+FocusScope {
     id: page
     objectName: "habitListPage"
 
     required property MainVC controller
 
-    background: null
     focus: true
 
     property KTMenu menu: null
@@ -22,6 +21,12 @@ Page {
         target: page.Window.window
         enabled: !page.firstFrameShown
         function onFrameSwapped() { page.firstFrameShown = true }
+    }
+    // Where a window reports no frames, a second stands in for the first one.
+    Timer {
+        interval: 1000
+        running: !page.firstFrameShown
+        onTriggered: page.firstFrameShown = true
     }
 
     function scrollBy(dy) {
@@ -70,7 +75,8 @@ Page {
         cacheBuffer: page.firstFrameShown ? 320 : 0
         topMargin: 4
         bottomMargin: 16
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // Its scroll bar shows only while it scrolls: it comes with the cards below the window.
+        ScrollBar.vertical: page.firstFrameShown ? scrollBar.createObject(list) : null
 
         NumberAnimation {
             id: scroller
@@ -181,6 +187,11 @@ Page {
                 onClicked: page.controller.onCreateHabitButtonPressed()
             }
         }
+    }
+
+    Component {
+        id: scrollBar
+        ScrollBar { policy: ScrollBar.AsNeeded }
     }
 
     Component {
