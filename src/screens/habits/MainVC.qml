@@ -14,7 +14,8 @@ FocusScope {
 
     focus: true
 
-    property KTMenu menu: null
+    // The card menu, made and read at its first use: most launches open no menu.
+    property QtObject menu: null
     // The cards below the window are made once the first frame is on screen, not before it.
     property bool firstFrameShown: false
     Connections {
@@ -39,9 +40,8 @@ FocusScope {
     // From the pointer the menu opens where it was clicked; from the keyboard or a screen
     // reader, under the card.
     function openMenu(card, atPointer) {
-        // Made at its first use: most launches open no menu.
         if (!menu)
-            menu = menuComponent.createObject(page)
+            menu = Qt.createComponent(Qt.resolvedUrl("HabitCardMenu.qml")).createObject(page, { "controller": page.controller })
         menu.card = card
         menu.row = card.index
         card.lifted = true
@@ -157,67 +157,17 @@ FocusScope {
         }
     }
 
-    // No habits yet: the picture, and the way to the first one (the picture too leads there).
-    // Made only while the list is empty.
+    // No habits yet: the picture, and the way to the first one. Made only while the list is
+    // empty, and read only then.
     Loader {
         anchors.fill: parent
         active: page.controller.empty
-        sourceComponent: Item {
-            KTEmptyState {
-                objectName: "emptyState"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: createFirst.top
-                anchors.bottomMargin: 16
-                imageName: "empty-state-habits"
-                imageOpacity: 0.75
-                TapHandler { onTapped: page.controller.onCreateHabitButtonPressed() }
-            }
-            KTButtonActionPrimary {
-                id: createFirst
-                objectName: "createFirstHabitButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 24
-                width: Math.min(parent.width - 2 * AppMetrics.pageMargin - 16, 360)
-                text: qsTrId("button.habit.create.first")
-                tintColor: (NamedColors.dark, NamedColors.color("habitColor1"))
-                shadowGlow: true
-                onClicked: page.controller.onCreateHabitButtonPressed()
-            }
-        }
+        source: active ? Qt.resolvedUrl("HabitListEmptyState.qml") : ""
+        onLoaded: item.create.connect(() => page.controller.onCreateHabitButtonPressed())
     }
 
     Component {
         id: scrollBar
         ScrollBar { policy: ScrollBar.AsNeeded }
-    }
-
-    Component {
-        id: menuComponent
-        KTMenu {
-            id: habitMenu
-            objectName: "habitMenu"
-            property int row: -1
-            property Item card: null
-            onAboutToHide: if (card) card.lifted = false
-
-            KTMenuItem {
-                text: qsTrId("action.habit.diary.entry")
-                icon.source: "image://icons/action-diary-add"
-                onTriggered: page.controller.openDiaryEntry(habitMenu.row)
-            }
-            KTMenuItem {
-                text: qsTrId("action.habit.share")
-                icon.source: "image://icons/action-share"
-                onTriggered: page.controller.shareHabit(habitMenu.row)
-            }
-            KTMenuItem {
-                text: qsTrId("action.habit.settings")
-                icon.source: "image://icons/action-settings"
-                onTriggered: page.controller.openHabitSettings(habitMenu.row)
-            }
-        }
     }
 }
