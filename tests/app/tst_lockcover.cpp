@@ -165,6 +165,26 @@ private slots:
         QVERIFY(item("mainNavigation")->isVisible());
     }
 
+    // The cover and its dialog are made when they show; the second time they come again,
+    // made afresh with what they need.
+    void leavingAfterAnUnlockCoversTheAppAgain()
+    {
+        QTRY_VERIFY(DialogContext::reply);
+        AuthenticationDialog::shared().close(&DialogContext::owner());
+        DialogContext::reply(true, std::nullopt);
+        QTRY_VERIFY(!popupShown("lockCover"));
+        DialogContext::reply = {};
+
+        nav()->appMovedToBackground();
+        QVERIFY(nav()->isLocked());
+        QTRY_VERIFY(popupShown("lockCover"));
+        QVERIFY(!item("mainNavigation")->isVisible());
+        QTRY_COMPARE(focused(), QStringLiteral("unlockButton"));
+        QTest::keyClick(scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(popupShown("passwordDialog"));
+        QTRY_COMPARE(focused(), QStringLiteral("passwordField"));
+    }
+
     void aBannerWhileLockedShowsNoHabitContent()
     {
         scene->showBanner(QStringLiteral("SMOKING: 1 WEEK"), QStringLiteral("Seven days without"));
