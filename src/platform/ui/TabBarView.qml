@@ -22,9 +22,14 @@ Page {
         currentIndex: page.selected
         Repeater {
             model: page.tabs
+            // A tab's view is made the first time the tab is selected, then kept.
             ViewHost {
                 required property QtObject modelData
-                controller: modelData
+                required property int index
+                readonly property bool isSelected: index === page.selected
+                property bool made: isSelected
+                onIsSelectedChanged: if (isSelected) made = true
+                controller: made ? modelData : null
             }
         }
     }
