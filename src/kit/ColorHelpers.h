@@ -24,6 +24,4 @@ public:
     // Start and end of a gradient running at `angle` degrees (counter-clockwise, 0 = right),
     // in unit coordinates with y pointing down.
     static std::pair<QPointF, QPointF> gradientPoints(double angle);
-    Q_INVOKABLE static QPointF gradientStart(double angle) { return gradientPoints(angle).first; }
-    Q_INVOKABLE static QPointF gradientEnd(double angle) { return gradientPoints(angle).second; }
 };

@@ -54,21 +54,20 @@ SoftRoundedRect::SoftRoundedRect(QQuickItem* parent) : QQuickItem(parent)
     m_shape.endColor = Qt::transparent;
 }
 
-void SoftRoundedRect::setStartColor(const QColor& color)
+template <typename T>
+void SoftRoundedRect::assign(T& field, const T& value)
 {
-    if (color == m_shape.startColor)
+    if (field == value)
         return;
-    m_shape.startColor = color;
+    field = value;
     changed();
 }
 
-void SoftRoundedRect::setEndColor(const QColor& color)
-{
-    if (color == m_shape.endColor)
-        return;
-    m_shape.endColor = color;
-    changed();
-}
+void SoftRoundedRect::setStartColor(const QColor& color) { assign(m_shape.startColor, color); }
+void SoftRoundedRect::setEndColor(const QColor& color) { assign(m_shape.endColor, color); }
+void SoftRoundedRect::setAngle(qreal angle) { assign(m_shape.angle, angle); }
+void SoftRoundedRect::setRadius(qreal radius) { assign(m_shape.radius, radius); }
+void SoftRoundedRect::setFeather(qreal feather) { assign(m_shape.feather, feather); }
 
 void SoftRoundedRect::setColor(const QColor& color)
 {
@@ -76,30 +75,6 @@ void SoftRoundedRect::setColor(const QColor& color)
         return;
     m_shape.startColor = color;
     m_shape.endColor = color;
-    changed();
-}
-
-void SoftRoundedRect::setAngle(qreal angle)
-{
-    if (qFuzzyCompare(angle, m_shape.angle))
-        return;
-    m_shape.angle = angle;
-    changed();
-}
-
-void SoftRoundedRect::setRadius(qreal radius)
-{
-    if (qFuzzyCompare(radius, m_shape.radius))
-        return;
-    m_shape.radius = radius;
-    changed();
-}
-
-void SoftRoundedRect::setFeather(qreal feather)
-{
-    if (qFuzzyCompare(feather, m_shape.feather))
-        return;
-    m_shape.feather = feather;
     changed();
 }
 
@@ -143,28 +118,24 @@ QList<SoftRoundedRect::Vertex> SoftRoundedRect::triangles(const Shape& shape)
         return mix(shape.startColor, shape.endColor, std::clamp(t, 0.0, 1.0));
     };
 
+    // Each point of the solid inside in its colour, once.
+    QList<Vertex> solid;
+    solid.reserve(in.size());
+    for (const QPointF& p : in)
+        solid << vertex(p, colorAt(p));
+    const auto faded = [](const QPointF& p) { return Vertex{float(p.x()), float(p.y()), 0, 0, 0, 0}; };
+
     QList<Vertex> vertices;
-    vertices.reserve(in.size() * 9);
+    vertices.reserve(solid.size() * 9);
     const QPointF centre = inner.center();
     const Vertex middle = vertex(centre, colorAt(centre));
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        const qsizetype next = (i + 1) % in.size();
-        vertices << middle << vertex(in[i], colorAt(in[i])) << vertex(in[next], colorAt(in[next]));
-    }
-    const Vertex clear{0, 0, 0, 0, 0, 0};
-    const auto faded = [&clear](const QPointF& p) {
-        Vertex v = clear;
-        v.x = float(p.x());
-        v.y = float(p.y());
-        return v;
-    };
+    for (qsizetype i = 0; i < solid.size(); ++i)
+        vertices << middle << solid[i] << solid[(i + 1) % solid.size()];
     if (half > 0) {
-        for (qsizetype i = 0; i < in.size(); ++i) {
-            const qsizetype next = (i + 1) % in.size();
-            const Vertex a = vertex(in[i], colorAt(in[i]));
-            const Vertex b = vertex(in[next], colorAt(in[next]));
-            vertices << a << faded(out[i]) << faded(out[next]);
-            vertices << a << faded(out[next]) << b;
+        for (qsizetype i = 0; i < solid.size(); ++i) {
+            const qsizetype next = (i + 1) % solid.size();
+            vertices << solid[i] << faded(out[i]) << faded(out[next]);
+            vertices << solid[i] << faded(out[next]) << solid[next];
         }
     }
     return vertices;

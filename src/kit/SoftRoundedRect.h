@@ -68,6 +68,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    template <typename T>
+    void assign(T& field, const T& value);
     void changed();
 
     Shape m_shape;
