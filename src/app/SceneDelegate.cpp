@@ -25,6 +25,7 @@
 #include <QPalette>
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent) {}
@@ -39,9 +40,8 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
 
     const bool dark = prefersDarkAppearance();
     NamedColors::shared().setDark(dark);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
+    if (!m_engine)
+        createEngine();
     m_engine->setInitialProperties(
         {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()},
          {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
@@ -51,6 +51,7 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml")));
     if (!m_engine->rootObjects().isEmpty())
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    m_preparedViews.clear();
     if (m_window) {
         m_window->show();
         m_window->requestActivate();
@@ -59,6 +60,29 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
     if (!launchUrl.isEmpty())
         QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
                                   Qt::QueuedConnection);
+}
+
+void SceneDelegate::createEngine()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
+}
+
+void SceneDelegate::prepareViews()
+{
+    if (m_engine)
+        return;
+    createEngine();
+    // The window, and the list with its navigation, which the window loads as it completes.
+    // Asked for asynchronously, they compile on the engine's loader thread; the window's own
+    // load then finds them compiled, or waits only for the rest.
+    static const char* const launchViews[] = {"Shell/AppWindow.qml", "App/MainNavView.qml",
+                                              "Habits/MainVC.qml"};
+    for (const char* view : launchViews)
+        m_preparedViews.push_back(std::make_unique<QQmlComponent>(
+            m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brevant/") + QLatin1String(view)),
+            QQmlComponent::Asynchronous));
 }
 
 ViewController* SceneDelegate::makeRootViewController()

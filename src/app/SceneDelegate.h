@@ -7,9 +7,11 @@
 #include <QUuid>
 
 #include <memory>
+#include <vector>
 
 class Habit;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class RootScreen;
 class ViewController;
 class WindowShell;
@@ -22,6 +24,10 @@ public:
     explicit SceneDelegate(QObject* parent = nullptr);
     ~SceneDelegate() override;
 
+    // Starts compiling the window's and the habit list's views in the background, so that
+    // work overlaps what the launch does before the window is built. Optional; before
+    // willConnect.
+    void prepareViews();
     // Builds the window and its root; a link from the launch is handled once the root is in place.
     void willConnect(const QUrl& launchUrl = {});
     void openUrlContexts(const QList<QUrl>& urls);
@@ -51,8 +57,12 @@ public:
     static QUuid habitIdForUrl(const QUrl& url);
 
 private:
+    void createEngine();
+
     std::unique_ptr<WindowShell> m_shell;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // Held until the window is built, so their compiled types are still there when it asks.
+    std::vector<std::unique_ptr<QQmlComponent>> m_preparedViews;
     QPointer<QQuickWindow> m_window;
     RootScreen* m_root = nullptr;
 };

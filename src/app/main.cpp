@@ -125,12 +125,17 @@ int main(int argc, char* argv[])
 
     QmlModules::import();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The desktop's own glyphs: crisp at the sizes the app uses, and far cheaper to make
+    // for the first frame than distance fields.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     UserNotificationCenter& notifications = UserNotificationCenter::current();
     notifications.setSystemWakeEnabled(!selfTest && screenshotFile.isEmpty());
     notifications.holdAnswers(true);
     AppDelegate appDelegate;
-    appDelegate.didFinishLaunching();
     SceneDelegate sceneDelegate;
+    // The first views compile in the background while the store opens.
+    sceneDelegate.prepareViews();
+    appDelegate.didFinishLaunching();
     sceneDelegate.willConnect(url);
     DataTransfer::setRestoredHandler([&sceneDelegate] { sceneDelegate.followRestoredData(); });
     QObject::connect(&appDelegate, &AppDelegate::bannerRequested, &sceneDelegate,

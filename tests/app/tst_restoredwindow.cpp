@@ -1,4 +1,5 @@
 #include "AppDataArchive.h"
+#include "AppDelegate.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
 #include "GoalNotifications.h"
@@ -19,7 +20,9 @@
 #include "WidgetCenter.h"
 #include "WindowShell.h"
 
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +59,16 @@ class TestRestoredWindow : public QObject {
             for (Habit* habit : list->habitsInOrder())
                 names << habit->name();
         return names;
+    }
+
+    // Whether an item under `item` that shows text (a Text, a Label, a button) shows `text`.
+    static bool showsText(QQuickItem* item, const QString& text)
+    {
+        if (item->isVisible() && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(),
+                           [&](QQuickItem* child) { return showsText(child, text); });
     }
 
 private slots:
@@ -113,6 +126,31 @@ private slots:
             QVERIFY2(newGoals.contains(id), qPrintable(id));
         QVERIFY(QFile::exists(WidgetCenter::requestFilePath()));
         QCOMPARE(Localization::text("backup.restore.none"), QStringLiteral("keine"));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
+    }
+
+    // A launch compiles the first views while it opens the store and applies the language:
+    // the window made from them shows the store's habits, in that language.
+    void aWindowFromPreparedViewsShowsTheList()
+    {
+        TestEnvironment env;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Preferences::setOnboardingShown(true);
+        Preferences::setAppLanguage(QStringLiteral("de"));
+        StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Coffee"), 0)
+            ->setLastUseDateOnCreation(QDateTime::currentDateTimeUtc());
+        CoreDataStack::shared().saveContext();
+
+        SceneDelegate scene;
+        scene.prepareViews();
+        AppDelegate appDelegate;
+        QVERIFY(appDelegate.didFinishLaunching());
+        scene.willConnect();
+        QVERIFY(scene.window());
+        QQuickItem* content = scene.window()->contentItem();
+        QTRY_VERIFY(showsText(content, QStringLiteral("Coffee")));
+        QCOMPARE(Localization::text("button.edit"), QStringLiteral("Bearbeiten"));
+        QVERIFY(showsText(content, QStringLiteral("Bearbeiten")));
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

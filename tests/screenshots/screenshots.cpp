@@ -945,6 +945,8 @@ int main(int argc, char* argv[])
     outputFolder = out;
     qInstallMessageHandler(collect);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The app draws its texts with the desktop's glyphs; the pictures show them so.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     QDir().mkpath(out.isEmpty() ? QStringLiteral(".") : out);
     const auto save = [&](QQuickWindow* window, const QString& name) {
         if (!check)
