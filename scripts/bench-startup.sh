@@ -6,12 +6,14 @@
 # window settled, and the ratios to the bare window.
 #
 #   scripts/bench-startup.sh [build dir]      (default: build)
-#   RUNS=7 RSS_RUNS=3 HABITS=20 scripts/bench-startup.sh build-perf
+#   RUNS=15 RSS_RUNS=3 HABITS=20 scripts/bench-startup.sh build-perf
 # APP=<path> measures another build of the app (with SEEDER=<path> of the same build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${RUNS:-7}
+# Fifteen interleaved runs: a shared machine's speed drifts by several per cent within a
+# minute, and fewer runs let that drift move the medians' ratio.
+runs=${RUNS:-15}
 rss_runs=${RSS_RUNS:-3}
 habits=${HABITS:-20}
 settle=${SETTLE_SECONDS:-10}

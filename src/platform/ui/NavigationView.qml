@@ -30,12 +30,12 @@ Page {
     // Titles in the tint take its readable shade.
     readonly property color barTextTint: (NamedColors.dark, NamedColors.textColor(barTint))
 
-    header: ToolBar {
+    // The bars are flat: plain rectangles in the page's colour or the navigation's own.
+    header: Rectangle {
         visible: !page.controller.navigationBarHidden
-        Material.background: page.barBackgroundColor.a > 0 ? page.barBackgroundColor
-                                                           : page.Material.background
-        Material.elevation: 0
+        color: page.barBackgroundColor.a > 0 ? page.barBackgroundColor : page.Material.background
         height: visible ? 52 : 0
+        Accessible.role: Accessible.ToolBar
 
         // Made with the first screen pushed: a root screen has nothing to go back to.
         Loader {
@@ -87,12 +87,12 @@ Page {
         }
     }
 
-    footer: ToolBar {
+    footer: Rectangle {
         visible: !page.controller.toolbarHidden && page.topController
                  && page.topController.toolbarItems.length > 0
-        Material.background: page.Material.background
-        Material.elevation: 0
+        color: page.Material.background
         height: visible ? 52 : 0
+        Accessible.role: Accessible.ToolBar
 
         Row {
             anchors.fill: parent

@@ -217,7 +217,7 @@ FocusScope {
                 width: parent.width
                 Accessible.ignored: true
                 value: card.cell.progress
-                color: card.cell.color
+                fillColor: card.cell.color
             }
         }
 

@@ -88,7 +88,7 @@ Item {
                     objectName: "progressBar"
                     Layout.fillWidth: true
                     value: root.cell.progress
-                    color: root.cell.color
+                    fillColor: root.cell.color
                     accessibleName: root.cell.name
                     valueText: root.cell.compleatedPercentage
                     Behavior on value { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }

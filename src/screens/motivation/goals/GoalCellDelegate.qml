@@ -82,7 +82,7 @@ SwipeDelegate {
             }
             KTProgressBar {
                 Layout.fillWidth: true
-                color: row.cell.habitColor
+                fillColor: row.cell.habitColor
                 value: row.cell.progress
                 accessibleName: row.cell.name
             }
