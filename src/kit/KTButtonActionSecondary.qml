@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Brevant.Shell
 
 // A secondary action: a quiet capsule with an optional icon before its title.
@@ -17,27 +16,43 @@ Button {
     property string actionIcon
     property color tintColor: Material.foreground
 
-    implicitHeight: 48
+    // A title too long for one line (a long date in German at 280 px) takes a second line and
+    // the pill grows with it, rather than running past its ends.
+    implicitHeight: Math.max(48, contentItem.implicitHeight + topInset + bottomInset + 12)
     font.pixelSize: 17
     font.weight: Font.DemiBold
     flat: true
 
-    contentItem: RowLayout {
-        spacing: 10
-        Item { Layout.fillWidth: true }
+    // Icon and title centred; a title too wide for the capsule wraps once, then elides.
+    contentItem: Item {
+        id: content
+        readonly property real iconSpace: icon.visible ? icon.width + 10 : 0
+        implicitWidth: iconSpace + title.implicitWidth
+        implicitHeight: Math.max(icon.height, title.height)
+
         KTIcon {
+            id: icon
+            anchors.right: title.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
             visible: button.actionIcon !== ""
             name: button.actionIcon
             color: (NamedColors.dark, NamedColors.textColor(button.tintColor))
             size: 20
         }
         Label {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, content.width - content.iconSpace)
+            x: (content.width - content.iconSpace - width) / 2 + content.iconSpace
             text: button.text
             font: button.font
             color: (NamedColors.dark, NamedColors.textColor(button.tintColor))
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Item { Layout.fillWidth: true }
     }
 
     background: Rectangle {

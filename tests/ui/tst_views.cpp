@@ -89,6 +89,57 @@ private slots:
         QVERIFY2(QuickTestSupport::warnings().isEmpty(),
                  qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
     }
+
+    // The secondary action's capsule holds its title: one too wide for a line at the narrowest
+    // window (a long date in German) wraps inside the capsule, and the capsule grows with it.
+    void secondaryActionHoldsItsTitle_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short, narrow") << 248 << QStringLiteral("My habit") << 1;
+        QTest::newRow("long date, narrow") << 248 << QStringLiteral("14. Dezember 2026 um 05:11") << 2;
+        QTest::newRow("long date, wide") << 360 << QStringLiteral("14. Dezember 2026 um 05:11") << 1;
+        QTest::newRow("too long for two lines") << 248
+            << QStringLiteral("Mittwoch, 14. Dezember 2026 um 05:11 Uhr mitteleuropäischer Zeit") << 2;
+    }
+
+    void secondaryActionHoldsItsTitle()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        QQmlEngine qml;
+        qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        qml.addImageProvider(QStringLiteral("icons"), new IconProvider);
+        QuickTestSupport::clearWarnings();
+        QQmlComponent component(&qml);
+        component.setData("import QtQuick\nimport Brevant.Kit\n"
+                          "KTButtonActionSecondary { actionIcon: \"calendar-chain\" }", QUrl());
+        std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("text"), title}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QQuickWindow window;
+        auto* button = qobject_cast<QQuickItem*>(object.get());
+        button->setParentItem(window.contentItem());
+        button->setWidth(width);
+        ScreenHarness::settle();
+
+        QQuickItem* text = nullptr;
+        for (auto* candidate : button->findChildren<QQuickItem*>())
+            if (candidate->inherits("QQuickText") && candidate->property("text").toString() == title)
+                text = candidate;
+        QVERIFY(text);
+        QCOMPARE(text->property("lineCount").toInt(), lines);
+        auto* capsule = button->property("background").value<QQuickItem*>();
+        QVERIFY(capsule);
+        const QRectF inCapsule = text->mapRectToItem(capsule, QRectF(0, 0, text->width(), text->height()));
+        QVERIFY2(inCapsule.left() >= 0 && inCapsule.right() <= capsule->width(), qPrintable(title));
+        QVERIFY2(inCapsule.top() >= 0 && inCapsule.bottom() <= capsule->height(), qPrintable(title));
+        QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        QVERIFY(text->property("contentHeight").toReal() <= text->height() + 0.5);
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(),
+                 qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestViews)
