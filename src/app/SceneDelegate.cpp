@@ -28,6 +28,13 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+namespace {
+QUrl windowUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml"));
+}
+} // namespace
+
 SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent) {}
 
 SceneDelegate::~SceneDelegate() = default;
@@ -48,7 +55,7 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
          {QStringLiteral("dark"), dark}});
     // A language chosen in the settings retranslates every view at once.
     connect(&AppLanguage::shared(), &AppLanguage::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/AppWindow.qml")));
+    m_engine->load(windowUrl());
     if (!m_engine->rootObjects().isEmpty())
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
     m_preparedViews.clear();
@@ -74,15 +81,16 @@ void SceneDelegate::prepareViews()
     if (m_engine)
         return;
     createEngine();
+    registerScreens();
     // The window, and the list with its navigation, which the window loads as it completes.
     // Asked for asynchronously, they compile on the engine's loader thread; the window's own
     // load then finds them compiled, or waits only for the rest.
-    static const char* const launchViews[] = {"Shell/AppWindow.qml", "App/MainNavView.qml",
-                                              "Habits/MainVC.qml"};
-    for (const char* view : launchViews)
-        m_preparedViews.push_back(std::make_unique<QQmlComponent>(
-            m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brevant/") + QLatin1String(view)),
-            QQmlComponent::Asynchronous));
+    const QUrl launchViews[] = {
+        windowUrl(), MainNavController::viewUrl(),
+        StoryboardRegistry::shared().viewOf(QStringLiteral("Main"), QStringLiteral("MainVC"))};
+    for (const QUrl& view : launchViews)
+        m_preparedViews.push_back(
+            std::make_unique<QQmlComponent>(m_engine.get(), view, QQmlComponent::Asynchronous));
 }
 
 ViewController* SceneDelegate::makeRootViewController()

@@ -61,16 +61,6 @@ class TestRestoredWindow : public QObject {
         return names;
     }
 
-    // Whether an item under `item` that shows text (a Text, a Label, a button) shows `text`.
-    static bool showsText(QQuickItem* item, const QString& text)
-    {
-        if (item->isVisible() && item->property("text").toString() == text)
-            return true;
-        const QList<QQuickItem*> children = item->childItems();
-        return std::any_of(children.cbegin(), children.cend(),
-                           [&](QQuickItem* child) { return showsText(child, text); });
-    }
-
 private slots:
     void initTestCase()
     {
@@ -148,9 +138,9 @@ private slots:
         scene.willConnect();
         QVERIFY(scene.window());
         QQuickItem* content = scene.window()->contentItem();
-        QTRY_VERIFY(showsText(content, QStringLiteral("Coffee")));
+        QTRY_VERIFY(QuickTestSupport::findItemShowing(content, QStringLiteral("Coffee")));
         QCOMPARE(Localization::text("button.edit"), QStringLiteral("Bearbeiten"));
-        QVERIFY(showsText(content, QStringLiteral("Bearbeiten")));
+        QVERIFY(QuickTestSupport::findItemShowing(content, QStringLiteral("Bearbeiten")));
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

@@ -44,6 +44,18 @@ QQuickItem* QuickTestSupport::findItem(QQuickItem* root, const QString& objectNa
     return nullptr;
 }
 
+QQuickItem* QuickTestSupport::findItemShowing(QQuickItem* root, const QString& text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItemShowing(child, text))
+            return found;
+    return nullptr;
+}
+
 std::unique_ptr<QObject> QuickTestSupport::showView(QQmlEngine& engine, QQuickWindow& window,
                                                     const QUrl& source, QObject* controller,
                                                     QString* error)

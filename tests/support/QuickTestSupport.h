@@ -19,6 +19,9 @@ public:
     static void clearWarnings();
 
     static QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+    // The first visible item under `root` (itself included) that shows `text`: a Text, a
+    // Label, a button.
+    static QQuickItem* findItemShowing(QQuickItem* root, const QString& text);
 
     // Makes the view `source` for `controller`, fills `window` with it and shows the window;
     // none (with the reason in `error`) when the view does not load.

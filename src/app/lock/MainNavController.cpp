@@ -14,7 +14,12 @@
 MainNavController::MainNavController(ViewController* root, QObject* parent)
     : NavigationController(root, parent)
 {
-    setViewSource(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/App/MainNavView.qml")));
+    setViewSource(viewUrl());
+}
+
+QUrl MainNavController::viewUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Brevant/App/MainNavView.qml"));
 }
 
 MainNavController::~MainNavController() = default;

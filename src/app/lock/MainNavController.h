@@ -43,6 +43,8 @@ public:
 
     // Whether the lock can work for this user on this machine.
     static bool canEvaluatePolicy();
+    // The navigation's view, with the lock's cover over it.
+    static QUrl viewUrl();
 
 signals:
     void coverChanged();

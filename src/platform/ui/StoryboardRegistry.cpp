@@ -99,3 +99,8 @@ bool StoryboardRegistry::contains(const QString& storyboard, const QString& iden
 {
     return m_screens.contains(key(storyboard, identifier));
 }
+
+QUrl StoryboardRegistry::viewOf(const QString& storyboard, const QString& identifier) const
+{
+    return m_screens.value(key(storyboard, identifier)).view;
+}

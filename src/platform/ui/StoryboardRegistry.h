@@ -38,6 +38,8 @@ public:
     ViewController* instantiateInitial(const QString& storyboard) const;
     std::optional<Route> segue(const QString& sourceIdentifier, const QString& segueIdentifier) const;
     bool contains(const QString& storyboard, const QString& identifier) const;
+    // The view registered for a screen; empty when the screen names its own or is unknown.
+    QUrl viewOf(const QString& storyboard, const QString& identifier) const;
 
     // Every registered screen as (storyboard, identifier), sorted.
     QList<std::pair<QString, QString>> screens() const;

@@ -118,13 +118,13 @@ FocusScope {
             Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.InOutCubic } }
             Behavior on opacity { NumberAnimation { duration: 300 } }
 
-            Loader {
+            // Read only when the card shows: most launches never show it.
+            LazyLoader {
                 id: rater
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, AppMetrics.maxContentWidth + 2 * AppMetrics.pageMargin)
                 active: footer.shown || footer.height > 0
-                // Read only when the card shows: most launches never show it.
-                source: active ? Qt.resolvedUrl("RaterCardView.qml") : ""
+                url: Qt.resolvedUrl("RaterCardView.qml")
                 onLoaded: {
                     const card = page.controller.raterCard
                     item.habitIcon = Qt.binding(() => card.habitIcon)
@@ -159,10 +159,10 @@ FocusScope {
 
     // No habits yet: the picture, and the way to the first one. Made only while the list is
     // empty, and read only then.
-    Loader {
+    LazyLoader {
         anchors.fill: parent
         active: page.controller.empty
-        source: active ? Qt.resolvedUrl("HabitListEmptyState.qml") : ""
+        url: Qt.resolvedUrl("HabitListEmptyState.qml")
         onLoaded: item.create.connect(() => page.controller.onCreateHabitButtonPressed())
     }
 
