@@ -11,7 +11,8 @@ Button {
     property color tintColor: Material.accent
     property bool shadowGlow: false
 
-    implicitHeight: 52
+    // A title too long for one line takes a second, and the capsule grows with it.
+    implicitHeight: Math.max(52, contentItem.implicitHeight + topInset + bottomInset + 12)
     font.pixelSize: 17
     font.weight: Font.DemiBold
     flat: true
@@ -28,6 +29,8 @@ Button {
         color: "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         opacity: button.enabled ? 1 : 0.6
     }

@@ -90,22 +90,33 @@ private slots:
                  qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
     }
 
-    // The secondary action's capsule holds its title: one too wide for a line at the narrowest
-    // window (a long date in German) wraps inside the capsule, and the capsule grows with it.
-    void secondaryActionHoldsItsTitle_data()
+    // An action's capsule holds its title: one too wide for a line at the narrowest window (a
+    // long date or a long German title) wraps inside the capsule, and the capsule grows with it.
+    void actionHoldsItsTitle_data()
     {
+        QTest::addColumn<QByteArray>("action");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("lines");
-        QTest::newRow("short, narrow") << 248 << QStringLiteral("My habit") << 1;
-        QTest::newRow("long date, narrow") << 248 << QStringLiteral("14. Dezember 2026 um 05:11") << 2;
-        QTest::newRow("long date, wide") << 360 << QStringLiteral("14. Dezember 2026 um 05:11") << 1;
-        QTest::newRow("too long for two lines") << 248
-            << QStringLiteral("Mittwoch, 14. Dezember 2026 um 05:11 Uhr mitteleuropäischer Zeit") << 2;
+        const QByteArray secondary = "KTButtonActionSecondary { actionIcon: \"calendar-chain\" }";
+        const QByteArray primary = "KTButtonActionPrimary { shadowGlow: true }";
+        const QString date = QStringLiteral("14. Dezember 2026 um 05:11");
+        const QString tooLong = QStringLiteral("Mittwoch, 14. Dezember 2026 um 05:11 Uhr mitteleuropäischer Zeit");
+        QTest::newRow("secondary, short, narrow") << secondary << 248 << QStringLiteral("My habit") << 1;
+        QTest::newRow("secondary, long date, narrow") << secondary << 248 << date << 2;
+        QTest::newRow("secondary, long date, wide") << secondary << 360 << date << 1;
+        QTest::newRow("secondary, too long for two lines") << secondary << 248 << tooLong << 2;
+        QTest::newRow("primary, short, narrow") << primary << 232 << QStringLiteral("Weiter") << 1;
+        QTest::newRow("primary, long German, narrow") << primary << 200
+                                                      << QStringLiteral("Erste Gewohnheit anlegen") << 2;
+        QTest::newRow("primary, long German, wide") << primary << 360
+                                                    << QStringLiteral("Erste Gewohnheit anlegen") << 1;
+        QTest::newRow("primary, too long for two lines") << primary << 232 << tooLong << 2;
     }
 
-    void secondaryActionHoldsItsTitle()
+    void actionHoldsItsTitle()
     {
+        QFETCH(QByteArray, action);
         QFETCH(int, width);
         QFETCH(QString, title);
         QFETCH(int, lines);
@@ -114,8 +125,7 @@ private slots:
         qml.addImageProvider(QStringLiteral("icons"), new IconProvider);
         QuickTestSupport::clearWarnings();
         QQmlComponent component(&qml);
-        component.setData("import QtQuick\nimport Brevant.Kit\n"
-                          "KTButtonActionSecondary { actionIcon: \"calendar-chain\" }", QUrl());
+        component.setData("import QtQuick\nimport Brevant.Kit\n" + action, QUrl());
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("text"), title}}));
         QVERIFY2(object, qPrintable(component.errorString()));
         QQuickWindow window;
@@ -124,10 +134,9 @@ private slots:
         button->setWidth(width);
         ScreenHarness::settle();
 
-        QQuickItem* text = nullptr;
-        for (auto* candidate : button->findChildren<QQuickItem*>())
-            if (candidate->inherits("QQuickText") && candidate->property("text").toString() == title)
-                text = candidate;
+        // The title inside the capsule, not the button's own text.
+        QQuickItem* text = QuickTestSupport::findItemShowing(
+            button->property("contentItem").value<QQuickItem*>(), title);
         QVERIFY(text);
         QCOMPARE(text->property("lineCount").toInt(), lines);
         auto* capsule = button->property("background").value<QQuickItem*>();
