@@ -8,6 +8,8 @@
 #include "HabitLink.h"
 #include "IconProvider.h"
 #include "Localization.h"
+#include "LockedAccessibility.h"
+#include "LockState.h"
 #include "MainNavController.h"
 #include "MainVC.h"
 #include "NavigationController.h"
@@ -35,7 +37,10 @@ QUrl windowUrl()
 }
 } // namespace
 
-SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent) {}
+SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent)
+{
+    connect(&LockState::shared(), &LockState::lockedChanged, this, &SceneDelegate::followLinkAfterUnlock);
+}
 
 SceneDelegate::~SceneDelegate() = default;
 
@@ -71,6 +76,8 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
 
 void SceneDelegate::createEngine()
 {
+    // Before the window is made, so that screen readers meet it with the lock's rules.
+    LockedAccessibility::install();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);
@@ -153,7 +160,8 @@ void SceneDelegate::openUrlContexts(const QList<QUrl>& urls)
 
 void SceneDelegate::sceneDidEnterBackground()
 {
-    CoreDataStack::shared().saveContext();
+    // The app's own save: it runs behind the lock too.
+    CoreDataStack::shared().saveContext({}, CoreDataStack::SaveOrigin::app);
 }
 
 void SceneDelegate::showBanner(const QString& title, const QString& body)
@@ -161,8 +169,7 @@ void SceneDelegate::showBanner(const QString& title, const QString& body)
     if (!m_window)
         return;
     // Behind the privacy lock a banner says only that something arrived.
-    const auto* lock = qobject_cast<MainNavController*>(m_shell->rootViewController());
-    const bool locked = lock && lock->isLocked();
+    const bool locked = LockState::shared().isLocked();
     QMetaObject::invokeMethod(m_window, "showBanner",
                               Q_ARG(QVariant, locked ? Localization::text("app.name") : title),
                               Q_ARG(QVariant, locked ? Localization::text("passlock.banner.body") : body));
@@ -220,6 +227,24 @@ void SceneDelegate::handleUrl(const QUrl& url)
             QStringLiteral("SceneDelegate: ignored a link that is not a habit link: ") + text);
         return;
     }
+    if (LockState::shared().isLocked()) {
+        m_linkAfterUnlock = id;
+        return;
+    }
+    openHabit(id);
+}
+
+void SceneDelegate::followLinkAfterUnlock(bool locked)
+{
+    if (locked || m_linkAfterUnlock.isNull())
+        return;
+    // After the cover has gone, by the same rule as any link.
+    const QUuid id = std::exchange(m_linkAfterUnlock, QUuid());
+    QMetaObject::invokeMethod(this, [this, id] { openHabit(id); }, Qt::QueuedConnection);
+}
+
+void SceneDelegate::openHabit(const QUuid& id)
+{
     ShellRoot shellRoot(m_shell.get());
     RootScreen* root = m_root ? m_root : &shellRoot;
     if (!root->showsHabitListOnTop())

@@ -51,6 +51,7 @@ public:
     void followRestoredData();
 
     // A habit link: brevant://habit/<uuid>. Anything else is dropped with one line in the log.
+    // Behind the privacy lock the link opens nothing: it is kept and followed after the unlock.
     void handleUrl(const QUrl& url);
     static Habit* habitForUrl(const QUrl& url);
     // The id a habit link names, or a null id when the link is anything but exactly that.
@@ -58,6 +59,8 @@ public:
 
 private:
     void createEngine();
+    void openHabit(const QUuid& id);
+    void followLinkAfterUnlock(bool locked);
 
     std::unique_ptr<WindowShell> m_shell;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -65,4 +68,6 @@ private:
     std::vector<std::unique_ptr<QQmlComponent>> m_preparedViews;
     QPointer<QQuickWindow> m_window;
     RootScreen* m_root = nullptr;
+    // The last habit link that came while the lock was on.
+    QUuid m_linkAfterUnlock;
 };

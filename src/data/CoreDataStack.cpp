@@ -3,6 +3,7 @@
 #include "AppGroup.h"
 #include "Console.h"
 #include "CrashReporter.h"
+#include "LockState.h"
 #include "ObjectContext.h"
 #include "PersistentContainer.h"
 #include "WidgetCenter.h"
@@ -161,12 +162,18 @@ bool CoreDataStack::storeFailedToLoad()
     return !persistentContainer().isLoaded();
 }
 
-void CoreDataStack::saveContext(const std::function<void(bool)>& completion)
+void CoreDataStack::saveContext(const std::function<void(bool)>& completion, SaveOrigin origin)
 {
     ObjectContext& main = context();
     main.processPendingChanges();
     if (!main.hasChanges())
         return;
+    if (origin == SaveOrigin::user && !LockState::allowsUserAction("saving")) {
+        main.rollback();
+        if (completion)
+            completion(false);
+        return;
+    }
     Error error;
     const bool saved = main.save(&error);
     if (saved) {

@@ -27,9 +27,15 @@ public:
     ObjectContext& backgroundContext();
     void releaseBackgroundContext();
 
+    // Who asked for a save: a screen, for a user's action, or the app itself as it leaves the
+    // foreground.
+    enum class SaveOrigin { user, app };
+
     // Saves the main context. No changes: nothing happens and `completion` is not called.
     // Success asks the widget to reload; failure logs, rolls the context back and reports false.
-    void saveContext(const std::function<void(bool)>& completion = {});
+    // A user's save while the privacy lock is on fails the same way, so that what was changed
+    // behind the lock is dropped rather than written by the app's own save later.
+    void saveContext(const std::function<void(bool)>& completion = {}, SaveOrigin origin = SaveOrigin::user);
 
     // True when the store failed to open; the app then runs on an empty, unsaveable store.
     bool storeFailedToLoad();

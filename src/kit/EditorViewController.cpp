@@ -4,6 +4,7 @@
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
 #include "Haptics.h"
+#include "LockState.h"
 #include "ObjectContext.h"
 
 #include <QList>
@@ -80,7 +81,8 @@ void EditorViewController::cancel()
 
 bool EditorViewController::save()
 {
-    if (m_finished || !applyChanges())
+    // Behind the lock the editor stays as it is, with what was typed, for after the unlock.
+    if (m_finished || !LockState::allowsUserAction("saving an editor") || !applyChanges())
         return false;
     bool saved = !mainContext().hasChanges();
     if (!saved)

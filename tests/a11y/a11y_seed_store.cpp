@@ -1,8 +1,9 @@
 // Fills a fresh data and config directory for the screen-reader test: one habit, "Smoking",
 // last used 2 days 4 hours ago, with its goal ladder; onboarding done and hints seen, so the
-// app opens on the habit list with the quote of the day above the card.
+// app opens on the habit list with the quote of the day above the card. With "locked", the
+// privacy lock is on, so the app opens under its cover.
 //
-//   a11y_seed_store <data home> <config home>
+//   a11y_seed_store <data home> <config home> [locked]
 #include "CoreDataStack.h"
 #include "Goal.h"
 #include "Habit.h"
@@ -19,8 +20,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data home> <config home>\n", argv[0]);
+    const bool locked = argc == 4 && qstrcmp(argv[3], "locked") == 0;
+    if (argc != 3 && !locked) {
+        std::fprintf(stderr, "usage: %s <data home> <config home> [locked]\n", argv[0]);
         return 2;
     }
     qputenv("XDG_DATA_HOME", argv[1]);
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
     Preferences::setDidUserDiscoverHabitOverviewScreen(true);
     Preferences::setFirstQuoteWasShown(true);
     Preferences::setHasUserRatedApp(true);
+    Preferences::setPassCodeEnabled(locked);
     CoreDataStack::resetSharedForTesting();
     return 0;
 }

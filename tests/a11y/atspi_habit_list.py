@@ -218,9 +218,11 @@ def drive(app):
     check(True, "the card can be pressed")
 
 
-def main():
+def run(drive, script):
+    """Starts the accessibility bus and the app, hands the app's node to `drive`, and ends
+    everything it started, however it went."""
     if len(sys.argv) != 2:
-        print("usage: atspi_habit_list.py <brevant executable>", file=sys.stderr)
+        print("usage: %s <brevant executable>" % script, file=sys.stderr)
         return 2
     Atspi.set_timeout(3000, 20000)
     launcher = app = None
@@ -274,4 +276,4 @@ def fail_app(process):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(drive, "atspi_habit_list.py"))

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The screen-reader test of the habit list: seeds a throw-away store, then runs the AT-SPI
-# driver under a virtual X server on a private session bus. Exits 77 (skipped) only when the
-# accessibility packages are missing (scripts/install-deps.sh installs them).
+# A screen-reader test: seeds a throw-away store (with the seeder's options, such as "locked"),
+# then runs the AT-SPI driver under a virtual X server on a private session bus. Exits 77
+# (skipped) only when the accessibility packages are missing (scripts/install-deps.sh
+# installs them).
 #
-#   run_atspi_test.sh <brevant> <a11y_seed_store> <atspi_habit_list.py>
+#   run_atspi_test.sh <brevant> <a11y_seed_store> <driver.py> [seed option]
 set -uo pipefail
-app=$1 seeder=$2 driver=$3
+app=$1 seeder=$2 driver=$3 seed_option=${4:-}
 python=/usr/bin/python3
 
 skip() {
@@ -24,12 +25,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/config" "$work/cache" "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
-"$seeder" "$work/data" "$work/config" || { echo "FAIL: seeding the store"; exit 1; }
+"$seeder" "$work/data" "$work/config" ${seed_option:+"$seed_option"} || { echo "FAIL: seeding the store"; exit 1; }
 
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 export GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Berlin
 export LANGUAGE=en
+# The drivers share a module: no compiled copies of it in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # The whole run has a deadline; the driver ends the app and the accessibility bus it started,

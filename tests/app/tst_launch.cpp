@@ -1,7 +1,10 @@
 #include "AppDelegate.h"
+#include "AuthenticationDialog.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "LockState.h"
+#include "ObjectContext.h"
 #include "PreferenceStore.h"
 #include "RootScreen.h"
 #include "SceneDelegate.h"
@@ -142,6 +145,48 @@ private slots:
         QCOMPARE(lines.size(), logged ? 1 : 0);
         if (logged)
             QVERIFY(lines.constFirst().size() < 200);
+    }
+
+    // Behind the lock a link opens nothing and asks for nothing; after the unlock the last one
+    // is followed by the usual rule.
+    void aLinkWhileLockedWaitsForTheUnlock_data()
+    {
+        QTest::addColumn<bool>("listOnTop");
+        QTest::newRow("list on top") << true;
+        QTest::newRow("another screen on top") << false;
+    }
+    void aLinkWhileLockedWaitsForTheUnlock()
+    {
+        QFETCH(bool, listOnTop);
+        ObjectContext& context = CoreDataStack::shared().context();
+        Habit* first = StoreFixture::habit(context, QStringLiteral("Sugar"), 1);
+        Habit* second = StoreFixture::habit(context, QStringLiteral("Coffee"), 2);
+        CoreDataStack::shared().saveContext();
+        const auto link = [](Habit* habit) {
+            return QUrl(QStringLiteral("brevant://habit/") + habit->id().toString(QUuid::WithoutBraces));
+        };
+
+        FakeRoot root;
+        root.listOnTop = listOnTop;
+        SceneDelegate scene;
+        scene.setRootScreen(&root);
+        QObject cover;
+        LockState::shared().setLocked(true, &cover);
+        scene.openUrlContexts({link(first)});
+        scene.openUrlContexts({link(second)});
+        QCoreApplication::processEvents();
+        QVERIFY(root.segues.isEmpty());
+        QVERIFY(!AuthenticationDialog::shared().isActive());
+
+        LockState::shared().setLocked(false, &cover);
+        QTRY_COMPARE(root.segues.size(), listOnTop ? 1 : 0);
+        if (listOnTop)
+            QCOMPARE(root.segues.constFirst().second, second);
+        // Followed once: a later lock and unlock opens nothing more.
+        LockState::shared().setLocked(true, &cover);
+        LockState::shared().setLocked(false, &cover);
+        QCoreApplication::processEvents();
+        QCOMPARE(root.segues.size(), listOnTop ? 1 : 0);
     }
 
     void deletedHabitLinkIsDropped()

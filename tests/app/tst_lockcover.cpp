@@ -1,3 +1,4 @@
+#include "AlertController.h"
 #include "AuthenticationDialog.h"
 #include "LAContext.h"
 #include "Localization.h"
@@ -11,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "WindowShell.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QTest>
@@ -69,6 +71,31 @@ class TestLockCover : public QObject {
     MainNavController* nav() const
     {
         return qobject_cast<MainNavController*>(scene->shell()->rootViewController());
+    }
+    void unlock() const
+    {
+        QTRY_VERIFY(DialogContext::reply);
+        AuthenticationDialog::shared().close(&DialogContext::owner());
+        std::exchange(DialogContext::reply, {})(true, std::nullopt);
+        QTRY_VERIFY(!nav()->isLocked());
+        QTRY_VERIFY(!popupShown("lockCover"));
+    }
+    static QString secretTitle() { return QStringLiteral("Relapsed at Anna's party"); }
+    static AlertController* secretAlert()
+    {
+        auto* alert = new AlertController(secretTitle(), QStringLiteral("Three drinks, then the whole bottle"),
+                                          AlertController::alertStyle);
+        alert->addAction(QStringLiteral("OK"), AlertAction::defaultStyle);
+        return alert;
+    }
+    // Every accessible object a screen reader can reach from `iface`.
+    static void reachable(QAccessibleInterface* iface, QList<QAccessibleInterface*>& found, int depth = 0)
+    {
+        if (!iface || depth > 80)
+            return;
+        found << iface;
+        for (int i = 0; i < iface->childCount(); ++i)
+            reachable(iface->child(i), found, depth + 1);
     }
 
 private slots:
@@ -142,8 +169,8 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("unlockButton"));
     }
 
-    // A screen presented while locked stays beneath, without the keyboard.
-    void aScreenPresentedUnderTheCoverGetsNoFocus()
+    // A screen asked for while locked is not presented at all, and the keyboard stays on the cover.
+    void aScreenAskedForUnderTheCoverIsNotPresented()
     {
         AuthenticationDialog::shared().cancel();
         QTRY_COMPARE(focused(), QStringLiteral("unlockButton"));
@@ -151,8 +178,102 @@ private slots:
             QStringLiteral("StandAloneControllers"), QStringLiteral("NotificationPermissionVC"));
         nav()->present(sheet);
         QTest::qWait(100);
+        QVERIFY(scene->shell()->presentedViewControllers().isEmpty());
         QTRY_COMPARE(focused(), QStringLiteral("unlockButton"));
         QVERIFY(nav()->isLocked());
+    }
+
+    // What was open when the app left the front cannot be read through the cover: the window
+    // with a sheet or an alert beneath the cover looks exactly like the cover alone.
+    void presentedScreensCannotBeReadThroughTheCover_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("sheet") << true;
+        QTest::newRow("alert") << false;
+    }
+    void presentedScreensCannotBeReadThroughTheCover()
+    {
+        QFETCH(bool, sheet);
+        unlock();
+        ViewController* shown = sheet ? StoryboardRegistry::shared().instantiate(
+                                            QStringLiteral("StandAloneControllers"),
+                                            QStringLiteral("NotificationPermissionVC"))
+                                      : secretAlert();
+        nav()->present(shown);
+        QTest::qWait(500); // the presentation's own animation
+        nav()->appMovedToBackground();
+        QTRY_VERIFY(popupShown("lockCover"));
+        QTRY_COMPARE(focused(), QStringLiteral("unlockButton"));
+        QTest::qWait(100);
+        const QImage covered = scene->window()->grabWindow();
+
+        shown->dismiss();
+        QTRY_VERIFY(scene->shell()->presentedViewControllers().isEmpty());
+        QTest::qWait(500);
+        const QImage alone = scene->window()->grabWindow();
+        QVERIFY(!alone.isNull());
+        QCOMPARE(covered.size(), alone.size());
+        int differing = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x) {
+                const QColor a = covered.pixelColor(x, y), b = alone.pixelColor(x, y);
+                if (qAbs(a.red() - b.red()) > 6 || qAbs(a.green() - b.green()) > 6 || qAbs(a.blue() - b.blue()) > 6)
+                    ++differing;
+            }
+        QCOMPARE(differing, 0);
+    }
+
+    // A screen reader finds the cover and nothing else: not what was open beneath it, not the
+    // list, and an object it kept from before the lock no longer reads or presses anything.
+    void nothingBeneathTheCoverReachesAScreenReader()
+    {
+        unlock();
+        nav()->present(secretAlert());
+        QTest::qWait(300);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(scene->window());
+        QVERIFY(window);
+        QList<QAccessibleInterface*> before;
+        reachable(window, before);
+        QAccessibleInterface* secret = nullptr;
+        for (QAccessibleInterface* iface : std::as_const(before))
+            if (iface->text(QAccessible::Name) == secretTitle())
+                secret = iface;
+        QVERIFY2(secret, "the alert is read while the app is unlocked");
+        QVERIFY(std::any_of(before.cbegin(), before.cend(), [](QAccessibleInterface* iface) {
+            return iface->text(QAccessible::Name) == Localization::text("accessibility.settings");
+        }));
+        QObject* secretItem = secret->object();
+        const QAccessible::Id keptId = QAccessible::uniqueId(secret);
+
+        nav()->appMovedToBackground();
+        QTRY_VERIFY(popupShown("lockCover"));
+        QList<QAccessibleInterface*> after;
+        reachable(QAccessible::queryAccessibleInterface(scene->window()), after);
+        QStringList names;
+        for (QAccessibleInterface* iface : std::as_const(after)) {
+            names << iface->text(QAccessible::Name);
+            QVERIFY(iface->object() != secretItem);
+        }
+        QVERIFY2(names.contains(Localization::text("passlock.button.unlock")), qPrintable(names.join(u'|')));
+        QVERIFY(!names.contains(secretTitle()));
+        QVERIFY(!names.contains(Localization::text("accessibility.settings")));
+        // Kept from before: gone, and the item answers with nothing.
+        QAccessibleInterface* kept = QAccessible::accessibleInterface(keptId);
+        QVERIFY(!kept || kept->text(QAccessible::Name).isEmpty());
+        QAccessibleInterface* now = QAccessible::queryAccessibleInterface(secretItem);
+        QVERIFY(now);
+        QVERIFY(now->text(QAccessible::Name).isEmpty());
+        QVERIFY(now->state().invisible);
+        QVERIFY(!now->actionInterface() || now->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(now->childCount(), 0);
+
+        // After the unlock it reads again.
+        AuthenticationDialog::shared().cancel();
+        nav()->onAuthButtonClicked();
+        unlock();
+        QAccessibleInterface* back = QAccessible::queryAccessibleInterface(secretItem);
+        QVERIFY(back);
+        QCOMPARE(back->text(QAccessible::Name), secretTitle());
     }
 
     void unlockingShowsTheAppAgain()

@@ -1,16 +1,23 @@
 #include "AlertController.h"
 #include "AuthenticationDialog.h"
+#include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "DataTransfer.h"
+#include "Habit.h"
 #include "Haptics.h"
 #include "LAContext.h"
 #include "Localization.h"
 #include "MainNavController.h"
 #include "MainVC.h"
 #include "NamedColors.h"
+#include "ObjectContext.h"
 #include "ApplicationState.h"
 #include "PasscodeManager.h"
 #include "Preferences.h"
 #include "ScreenHarness.h"
+#include "SettingsVC.h"
+#include "StoreFixture.h"
+#include "TableContents.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -241,6 +248,65 @@ private slots:
         QCOMPARE(raised.size(), 1);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(device.evaluations, 1);
+    }
+
+    // Behind the cover nothing a user starts shows or changes data, whatever reaches the
+    // screens: opening screens, saving, settings, transfers. The app's own save still runs.
+    void userActionsAreRefusedBehindTheLock()
+    {
+        ObjectContext& context = CoreDataStack::shared().context();
+        Habit* habit = StoreFixture::habit(context, QStringLiteral("Sugar"), 1);
+        CoreDataStack::shared().saveContext();
+        // Unlocked, the settings are open over the list; then the app leaves the foreground.
+        MainNavController* nav = open(true);
+        answer(true);
+        auto* list = qobject_cast<MainVC*>(nav->topViewController());
+        QVERIFY(list);
+        list->onSettingsButtonPressed();
+        ScreenHarness::settle();
+        auto* settings = harness->top<SettingsVC>();
+        QVERIFY(settings);
+        leaveForeground();
+        QVERIFY(nav->isLocked());
+        const int depth = int(nav->viewControllers().size());
+
+        list->performSegue(QLatin1String(MainVC::habitTabsSegue), QVariant::fromValue(habit));
+        nav->present(new AlertController(QStringLiteral("Anything"), {}, AlertController::alertStyle));
+        nav->popViewController();
+        ScreenHarness::settle();
+        QCOMPARE(int(nav->viewControllers().size()), depth);
+        QCOMPARE(harness->top(), settings);
+        QVERIFY(!harness->alert());
+
+        settings->contents()->flip(QStringLiteral("privacyLock"), false);
+        settings->contents()->activate(QStringLiteral("language"));
+        ScreenHarness::settle();
+        QVERIFY(!harness->alert());
+        QVERIFY(Preferences::isPassCodeEnabled());
+        QVERIFY(!DataTransfer::exportData(settings));
+        QVERIFY(!DataTransfer::restoreData(settings));
+
+        // A change made behind the lock is dropped, not kept for the app's own save.
+        habit->setName(QStringLiteral("Changed behind the lock"));
+        bool saved = true;
+        CoreDataStack::shared().saveContext([&](bool ok) { saved = ok; });
+        QVERIFY(!saved);
+        QVERIFY(!context.hasChanges());
+        QCOMPARE(habit->name(), QStringLiteral("Sugar"));
+        StoreFixture::habit(context, QStringLiteral("Own save"), 2);
+        saved = false;
+        CoreDataStack::shared().saveContext([&](bool ok) { saved = ok; }, CoreDataStack::SaveOrigin::app);
+        QVERIFY(saved);
+
+        // After the unlock the same actions work again.
+        nav->onAuthButtonClicked();
+        answer(true);
+        nav->popViewController();
+        ScreenHarness::settle();
+        QCOMPARE(harness->top(), list);
+        list->performSegue(QLatin1String(MainVC::habitTabsSegue), QVariant::fromValue(habit));
+        ScreenHarness::settle();
+        QVERIFY(harness->top() != list);
     }
 
     void navigationBarTakesThePageColour()

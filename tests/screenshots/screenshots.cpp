@@ -783,6 +783,15 @@ QList<Scenario> scenarios(const QString& dataRoot)
              Preferences::setPassCodeEnabled(true);
              ApplicationState::shared().postWillResignActive();
          }, true},
+        // A sheet that was open when the app left the front: the cover hides it whole.
+        {"lock-over-sheet", [=](WindowShell& shell) {
+             AuthenticationDialog::shared().close(&PictureContext::owner());
+             LAContext::setFactory([] { return std::make_unique<PictureContext>(PictureContext::waits); });
+             shell.setRootViewController(habitList(1, dataRoot));
+             ShareManager::shareApp(listController(shell));
+             Preferences::setPassCodeEnabled(true);
+             ApplicationState::shared().postWillResignActive();
+         }, false, [](QQuickWindow*, WindowShell&) { return 500; }},
         {"lock-password", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::asks); }, true},
         {"lock-password-refused", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::refused); }},
         {"lock-cannot-evaluate", [=](WindowShell& shell) { lockedList(shell, dataRoot, PictureContext::cannot); }, true},

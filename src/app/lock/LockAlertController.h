@@ -12,6 +12,7 @@ public:
                         QObject* parent = nullptr);
 
     int overlayLevel() const { return m_overlayLevel; }
+    bool showsOverPrivacyLock() const override { return true; }
 
 private:
     int m_overlayLevel;

@@ -55,16 +55,24 @@ Popup {
         function onCoverRaised() { Qt.callLater(cover.keepFocus) }
     }
 
-    // Made only while the cover shows, and named by address so that even its effects module
-    // is loaded only then: it costs the launch of every user who has the lock off.
-    background: Loader {
-        id: blur
-        active: cover.controller.blurEffect
-        onActiveChanged: load()
-        Component.onCompleted: load()
-        function load() {
-            if (active && status === Loader.Null)
-                setSource(Qt.resolvedUrl("LockBlur.qml"), { "content": cover.content })
+    // An opaque page: what is presented over the app (sheets, alerts, menus, toasts) is not in
+    // the blurred copy and must not show through it, with or without a blur (the software
+    // renderer draws none). The blur is only the look.
+    background: Rectangle {
+        color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
+
+        // Made only while the cover shows, and named by address so that even its effects
+        // module is loaded only then: it costs the launch of every user who has the lock off.
+        Loader {
+            id: blur
+            anchors.fill: parent
+            active: cover.controller.blurEffect
+            onActiveChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                if (active && status === Loader.Null)
+                    setSource(Qt.resolvedUrl("LockBlur.qml"), { "content": cover.content })
+            }
         }
     }
 

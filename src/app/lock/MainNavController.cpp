@@ -22,7 +22,11 @@ QUrl MainNavController::viewUrl()
     return QUrl(QStringLiteral("qrc:/qt/qml/Brevant/App/MainNavView.qml"));
 }
 
-MainNavController::~MainNavController() = default;
+// The lock goes with the window it covers (a restore replaces the navigation).
+MainNavController::~MainNavController()
+{
+    LockState::shared().release(this);
+}
 
 QString MainNavController::authButtonTitle() const
 {
@@ -56,6 +60,15 @@ void MainNavController::viewWillAppear()
     }
 }
 
+void MainNavController::viewWillDisappear()
+{
+    NavigationController::viewWillDisappear();
+    // Replaced as the window's root (a restore builds the screens again): the lock leaves
+    // with it, before whatever comes next is shown.
+    if (isLeaving())
+        LockState::shared().release(this);
+}
+
 void MainNavController::appMovedToBackground()
 {
     if (Preferences::isPassCodeEnabled())
@@ -67,6 +80,7 @@ void MainNavController::addCover()
     const bool changed = !m_blurEffect || !m_authButton;
     m_blurEffect = true;
     m_authButton = true;
+    LockState::shared().setLocked(true, this);
     if (changed)
         emit coverChanged();
     emit coverRaised();
@@ -79,6 +93,7 @@ void MainNavController::removeCover()
     m_blurEffect = false;
     m_authButton = false;
     emit coverChanged();
+    LockState::shared().setLocked(false, this);
 }
 
 void MainNavController::onAuthButtonClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LockState.h"
 #include "NavigationController.h"
 #include "PasscodeManager.h"
 
@@ -18,8 +19,8 @@ class MainNavController : public NavigationController {
 
 public:
     // How high the cover sits over presented screens, and the lock's own alert over it.
-    static constexpr int coverLevel = 10;
-    static constexpr int alertLevel = 11;
+    static constexpr int coverLevel = LockState::coverLevel;
+    static constexpr int alertLevel = coverLevel + 1;
 
     explicit MainNavController(ViewController* root = nullptr, QObject* parent = nullptr);
     ~MainNavController() override;
@@ -37,6 +38,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear() override;
+    void viewWillDisappear() override;
 
     Q_INVOKABLE void onAuthButtonClicked();
     void appMovedToBackground();

@@ -1,5 +1,7 @@
 #include "NavigationController.h"
 
+#include "LockState.h"
+
 NavigationController::NavigationController(ViewController* root, QObject* parent)
     : ViewController(QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/NavigationView.qml")), parent)
 {
@@ -21,6 +23,10 @@ void NavigationController::adopt(ViewController* controller)
 
 void NavigationController::pushViewController(ViewController* controller)
 {
+    if (!LockState::allowsUserAction("opening a screen")) {
+        controller->deleteLater();
+        return;
+    }
     if (ViewController* top = topViewController())
         top->willDisappearWithChildren();
     adopt(controller);
@@ -32,7 +38,7 @@ void NavigationController::pushViewController(ViewController* controller)
 
 void NavigationController::popViewController()
 {
-    if (m_stack.size() < 2)
+    if (m_stack.size() < 2 || !LockState::allowsUserAction("going back"))
         return;
     ViewController* leaving = m_stack.takeLast();
     leaving->m_leaving = true;

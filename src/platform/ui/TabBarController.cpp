@@ -1,5 +1,7 @@
 #include "TabBarController.h"
 
+#include "LockState.h"
+
 TabBarController::TabBarController(const QUrl& viewSource, QObject* parent)
     : ViewController(viewSource.isEmpty()
                          ? QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/TabBarView.qml"))
@@ -33,6 +35,11 @@ void TabBarController::setSelectedIndex(int index)
 {
     if (index == m_selected || index < 0 || index >= m_tabs.size())
         return;
+    if (!LockState::allowsUserAction("switching a tab")) {
+        // The tab bar that asked goes back to the tab on show.
+        emit selectedIndexChanged();
+        return;
+    }
     selectedViewController()->viewWillDisappear();
     m_selected = index;
     ViewController* tab = selectedViewController();

@@ -1,6 +1,7 @@
 #include "ViewController.h"
 
 #include "AlertController.h"
+#include "LockState.h"
 #include "NavigationController.h"
 #include "StoryboardRegistry.h"
 #include "TabBarController.h"
@@ -103,6 +104,8 @@ void ViewController::prepare(const Segue&) {}
 
 void ViewController::performSegue(const QString& identifier, const QVariant& sender)
 {
+    if (!LockState::allowsUserAction("opening a screen"))
+        return;
     StoryboardRegistry& registry = StoryboardRegistry::shared();
     const auto route = registry.segue(m_identifier, identifier);
     if (!route)
@@ -129,6 +132,11 @@ void ViewController::performSegue(const QString& identifier, const QVariant& sen
 void ViewController::present(ViewController* controller, PresentationStyle style,
                              const std::function<void()>& completion)
 {
+    // Behind the privacy lock only the lock's own alerts show; the rest are dropped unshown.
+    if (!controller->showsOverPrivacyLock() && !LockState::allowsUserAction("presenting a screen")) {
+        controller->deleteLater();
+        return;
+    }
     // Screens present from the top of what is already presented, as on a phone.
     ViewController* presenter = this;
     while (presenter->m_presented)

@@ -66,6 +66,9 @@ public:
     QList<QObject*> rightBarButtonItems() const { return m_rightItems; }
     void setRightBarButtonItems(const QList<QObject*>& items);
     bool isPresentedAsAlert() const { return m_presentationStyle == alert; }
+    // Whether the screen may be presented while the privacy lock covers the window: only the
+    // lock's own alerts may.
+    virtual bool showsOverPrivacyLock() const { return false; }
     bool isPresentedFullScreen() const { return m_presentationStyle == fullScreen; }
 
     QString storyboardName() const { return m_storyboard; }

@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "Haptics.h"
 #include "Localization.h"
+#include "LockState.h"
 #include "PreferenceStore.h"
 #include "ViewController.h"
 #include "WindowShell.h"
@@ -55,6 +56,8 @@ DataTransfer::DataTransfer(ViewController* from)
 
 DataTransfer* DataTransfer::exportData(ViewController* from)
 {
+    if (!LockState::allowsUserAction("exporting the data"))
+        return nullptr;
     auto* transfer = new DataTransfer(from);
     transfer->m_status = Localization::text("backup.export.progress");
     Haptics::shared().play(Haptics::light);
@@ -71,6 +74,8 @@ DataTransfer* DataTransfer::exportData(ViewController* from)
 
 DataTransfer* DataTransfer::restoreData(ViewController* from)
 {
+    if (!LockState::allowsUserAction("restoring data"))
+        return nullptr;
     auto* transfer = new DataTransfer(from);
     Haptics::shared().play(Haptics::light);
     FileDialogs::choose(fileRequest(false), [self = QPointer<DataTransfer>(transfer)](const QString& path) {
@@ -166,6 +171,11 @@ void DataTransfer::askToReplace()
 
 void DataTransfer::confirmRestore()
 {
+    if (!LockState::allowsUserAction("restoring data")) {
+        AppDataArchive::restorer().abandon();
+        end(false);
+        return;
+    }
     const QVariantMap preferences = AppDataArchive::userPreferences();
     const DataRestorer restorer = AppDataArchive::restorer();
     auto error = std::make_shared<Error>();

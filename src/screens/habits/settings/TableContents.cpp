@@ -1,5 +1,7 @@
 #include "TableContents.h"
 
+#include "LockState.h"
+
 #include <QVariantMap>
 
 TableContents::TableContents(QObject* parent) : QObject(parent) {}
@@ -45,7 +47,7 @@ const TableRow* TableContents::row(const QString& key) const
 void TableContents::selectRow(int section, int row)
 {
     const TableRow* found = rowAt(section, row);
-    if (!found)
+    if (!found || !LockState::allowsUserAction("choosing a setting"))
         return;
     // A copy: the action may rebuild the sections it came from.
     const std::function<void()> action = found->action;
@@ -58,6 +60,11 @@ void TableContents::setSwitch(int section, int row, bool value)
     const TableRow* found = rowAt(section, row);
     if (!found || !found->isSwitch)
         return;
+    if (!LockState::allowsUserAction("switching a setting")) {
+        // The switch that asked goes back to the stored state.
+        emit contentsChanged();
+        return;
+    }
     const std::function<void(bool)> change = found->onChange;
     if (change)
         change(value);
