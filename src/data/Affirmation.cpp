@@ -17,7 +17,7 @@ qint16 Affirmation::nextAffirmationPosition()
     ObjectContext& context = CoreDataStack::shared().context();
     if (!Fetch::availableQuietly(context, kind))
         return 1;
-    return Fetch::nextPosition(context.objects(kind).size());
+    return Fetch::nextPosition(context.all<Affirmation>());
 }
 
 QList<const char*> Affirmation::columns()

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,13 @@ public:
         controller->performFetch();
         return controller;
     }
-    // Count + 1 as a position; the store never holds 32,767 objects of one kind for a habit.
-    static qint16 nextPosition(qsizetype count) { return qint16(count + 1); }
+    // The highest position + 1 (1 for none), so a new object is never tied with one already
+    // at the end of its list, whatever was deleted before it; held at the type's top.
+    template <class Range> static qint16 nextPosition(const Range& objects)
+    {
+        int highest = 0;
+        for (const auto* object : objects)
+            highest = std::max(highest, int(object->position()));
+        return qint16(std::min(highest + 1, int(std::numeric_limits<qint16>::max())));
+    }
 };

@@ -113,7 +113,7 @@ qint16 Habit::nextHabitPosition()
     ObjectContext& context = CoreDataStack::shared().context();
     if (!Fetch::availableQuietly(context, kind))
         return 1;
-    return Fetch::nextPosition(context.objects(kind).size());
+    return Fetch::nextPosition(context.all<Habit>());
 }
 
 QList<const char*> Habit::columns()

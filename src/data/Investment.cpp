@@ -55,7 +55,7 @@ qint16 Investment::nextInvestmentPosition(Habit* habit)
 {
     if (!Fetch::availableQuietly(CoreDataStack::shared().context(), kind))
         return 1;
-    return Fetch::nextPosition(investmentsOf(habit, false).size());
+    return Fetch::nextPosition(investmentsOf(habit, false));
 }
 
 QList<const char*> Investment::columns()

@@ -54,7 +54,7 @@ qint16 Reward::nextRewardPosition(Habit* habit)
 {
     if (!Fetch::availableQuietly(CoreDataStack::shared().context(), kind))
         return 1;
-    return Fetch::nextPosition(rewardsOf(habit, false).size());
+    return Fetch::nextPosition(rewardsOf(habit, false));
 }
 
 QList<const char*> Reward::columns()

@@ -32,6 +32,54 @@ private slots:
         QCOMPARE(Habit::fetchHabits(), (QList<Habit*>{created[2], created[1], created[0]}));
     }
 
+    // After a deletion that left a gap, a new object still goes past the end of its list:
+    // first among habits and affirmations (newest first), last among rewards and investments.
+    void aNewObjectGoesPastTheHighestPosition_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"habit", "affirmation", "reward", "investment"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void aNewObjectGoesPastTheHighestPosition()
+    {
+        QFETCH(QString, kind);
+        Habit* owner = habit(context(), QStringLiteral("Owner"), 1);
+        const std::function<ManagedObject*(qint16)> make = [&](qint16 position) -> ManagedObject* {
+            if (kind == QLatin1String("habit"))
+                return habit(context(), QStringLiteral("H%1").arg(position), position);
+            if (kind == QLatin1String("affirmation")) {
+                auto* affirmation = child<Affirmation>(context(), owner);
+                affirmation->setPosition(position);
+                return affirmation;
+            }
+            if (kind == QLatin1String("reward"))
+                return reward(context(), owner, position);
+            auto* investment = child<Investment>(context(), owner);
+            investment->setPosition(position);
+            return investment;
+        };
+        const auto next = [&] {
+            if (kind == QLatin1String("habit"))
+                return Habit::nextHabitPosition();
+            if (kind == QLatin1String("affirmation"))
+                return Affirmation::nextAffirmationPosition();
+            if (kind == QLatin1String("reward"))
+                return Reward::nextRewardPosition(owner);
+            return Investment::nextInvestmentPosition(owner);
+        };
+        // Habits count the owner at position 1 too.
+        const qint16 first = kind == QLatin1String("habit") ? 2 : 1;
+        QList<ManagedObject*> made;
+        for (qint16 p = first; p < first + 3; ++p)
+            made << make(p);
+        context().deleteObject(made.constFirst());
+        CoreDataStack::shared().saveContext();
+        QCOMPARE(next(), qint16(first + 3));
+        make(next());
+        CoreDataStack::shared().saveContext();
+        QCOMPARE(next(), qint16(first + 4));
+    }
+
     void affirmationPositionsCountEveryHabit()
     {
         Habit* first = habit(context(), QStringLiteral("First"), 1);
