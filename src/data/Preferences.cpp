@@ -57,7 +57,9 @@ QString Preferences::userCurrency()
 {
     if (const auto stored = suite().stringValue(QStringLiteral("userCurrency")))
         return *stored;
-    const QString local = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+    // The system's region decides (LC_MONETARY, else the system locale), never the language
+    // chosen in the app: switching it to German must not turn dollars into euros.
+    const QString local = QLocale::system().currencySymbol(QLocale::CurrencyIsoCode);
     return local.isEmpty() ? QStringLiteral("USD") : local;
 }
 void Preferences::setUserCurrency(const QString& code) { write(suite(), "userCurrency", code); }

@@ -1,3 +1,4 @@
+#include "AppLanguage.h"
 #include "Localization.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
@@ -24,7 +25,7 @@ private slots:
     void freshInstallReadsDefaults()
     {
         QVERIFY(!Preferences::isOnboardingShown());
-        QCOMPARE(Preferences::userCurrency(), QStringLiteral("USD"));
+        QCOMPARE(Preferences::userCurrency(), QStringLiteral("CHF"));
         QCOMPARE(Preferences::firstDayOfTheWeek(), 0);
         QCOMPARE(Preferences::summaryTitle(), QStringLiteral("Summary"));
         QVERIFY(!Preferences::isPassCodeEnabled());
@@ -37,26 +38,29 @@ private slots:
         QVERIFY(!Preferences::hasUserChoseLater());
     }
 
+    // Without a stored choice the currency is the system's money (LC_MONETARY here, Swiss
+    // francs), whatever language the app was switched to.
     void currency_data()
     {
-        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("German locale") << "de_DE" << QString() << "EUR";
-        QTest::newRow("Polish locale") << "pl_PL" << QString() << "PLN";
-        QTest::newRow("locale without currency") << "C" << QString() << "USD";
-        QTest::newRow("chosen wins") << "de_DE" << "CHF" << "CHF";
+        QTest::newRow("the system's language") << "" << QString() << "CHF";
+        QTest::newRow("German chosen") << "de" << QString() << "CHF";
+        QTest::newRow("English chosen") << "en" << QString() << "CHF";
+        QTest::newRow("chosen currency wins") << "de" << "PLN" << "PLN";
     }
 
     void currency()
     {
-        QFETCH(QString, locale);
+        QFETCH(QString, language);
         QFETCH(QString, stored);
         QFETCH(QString, expected);
-        QLocale::setDefault(QLocale(locale));
+        AppLanguage::shared().apply(language);
         if (!stored.isNull())
             Preferences::setUserCurrency(stored);
         QCOMPARE(Preferences::userCurrency(), expected);
+        AppLanguage::shared().apply(QString());
     }
 
     void datesAndRemoval()
@@ -108,7 +112,7 @@ private slots:
         standard.sync();
         TestEnvironment::relaunch();
         Preferences::migrateToSharedSuite();
-        QCOMPARE(Preferences::userCurrency(), upgrade ? QStringLiteral("PLN") : QStringLiteral("USD"));
+        QCOMPARE(Preferences::userCurrency(), upgrade ? QStringLiteral("PLN") : QStringLiteral("CHF"));
     }
 
     // Setting what is already stored leaves the file alone (many values are set on every

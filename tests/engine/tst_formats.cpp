@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("grouping") << "en_US" << "USD" << 1234.5 << "$1,234.5";
         QTest::newRow("German") << "de_DE" << "EUR" << 1234.5 << "1.234,5 €";
         QTest::newRow("German PLN") << "de_DE" << "PLN" << -12.5 << "-12,5 zł";
-        QTest::newRow("no currency stored, German locale") << "de_DE" << QString() << 3.0 << "3 €";
+        QTest::newRow("no currency stored: the system's, in German") << "de_DE" << QString() << 3.0 << "3 $";
         QTest::newRow("no currency stored, C locale reads as en_US") << "C" << QString() << 210.0
                                                                      << "$210";
     }
