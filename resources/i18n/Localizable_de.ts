@@ -1139,6 +1139,10 @@
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
     </message>
+    <message id="accessibility.organize.reveal.delete">
+        <source>Show Delete for %1</source>
+        <translation>Löschen für %1 zeigen</translation>
+    </message>
     <message id="accessibility.organize.move">
         <source>Move %1</source>
         <translation>%1 verschieben</translation>

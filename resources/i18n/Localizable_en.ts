@@ -1139,6 +1139,10 @@
         <source>Delete %1</source>
         <translation>Delete %1</translation>
     </message>
+    <message id="accessibility.organize.reveal.delete">
+        <source>Show Delete for %1</source>
+        <translation>Show Delete for %1</translation>
+    </message>
     <message id="accessibility.organize.move">
         <source>Move %1</source>
         <translation>Move %1</translation>

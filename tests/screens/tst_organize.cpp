@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(positions(reasons), (QList<qint16>{1, 2, 3, 4}));
         QCOMPARE(reasons[1]->text(), QStringLiteral("R4"));
 
-        // A delete renumbers what is left, without asking.
+        // A delete renumbers what is left; it takes the row's own Delete button, never an alert.
+        screen->onDeleteControlPressed(0);
         screen->deleteItem(0);
         QVERIFY(!harness->alert());
         reasons = Reason::fetchReasons(owner);
@@ -173,10 +174,12 @@ private slots:
         QCOMPARE(screen->names(), (QStringList{"Bike", "Book"}));
         const QUuid boughtId = bought->id();
         const QUuid wishedId = wished->id();
+        screen->onDeleteControlPressed(0);
         screen->deleteItem(0);
         QCOMPARE(screen->names(), (QStringList{"Book"}));
         QVERIFY(Reward::getReward(boughtId));
         QVERIFY(Reward::getReward(boughtId)->isRemoved());
+        screen->onDeleteControlPressed(0);
         screen->deleteItem(0);
         QVERIFY(!Reward::getReward(wishedId));
         QCOMPARE(Reward::fetchRewards(owner, true).size(), 0);
@@ -195,8 +198,10 @@ private slots:
         screen = open(OrganizeDataType::investment, owner);
         const QUuid usedId = used->id();
         const QUuid unusedId = unused->id();
+        screen->onDeleteControlPressed(1);
         screen->deleteItem(1);
         QVERIFY(!Investment::getInvestment(unusedId));
+        screen->onDeleteControlPressed(0);
         screen->deleteItem(0);
         QVERIFY(Investment::getInvestment(usedId));
         QVERIFY(Investment::getInvestment(usedId)->isRemoved());
@@ -209,12 +214,65 @@ private slots:
         OrganizeItemsVC* screen = open(OrganizeDataType::reward, owner);
         QSignalSpy changed(screen, &OrganizeItemsVC::dataChanged);
         QVERIFY(!screen->isEmpty());
+        screen->onDeleteControlPressed(0);
         screen->deleteItem(0);
         QVERIFY(screen->isEmpty());
         QCOMPARE(screen->tableHeight(), 0);
         QVERIFY(changed.size() >= 1);
         screen->deleteItem(0); // nothing left: nothing happens
         QVERIFY(screen->isEmpty());
+    }
+
+    // Removing a reason, reward or investment takes two steps, by mouse or keyboard: the red
+    // control (or the first Delete key) only shows the row's Delete button; that button (or a
+    // second Delete) removes it. The control hides the button again, and a move hides it too.
+    void removalTakesTwoSteps_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("reason") << int(OrganizeDataType::reason);
+        QTest::newRow("reward") << int(OrganizeDataType::reward);
+        QTest::newRow("investment") << int(OrganizeDataType::investment);
+    }
+    void removalTakesTwoSteps()
+    {
+        QFETCH(int, kind);
+        Habit* owner = makeHabit(QStringLiteral("Sugar"), 1);
+        for (qint16 p = 1; p <= 2; ++p) {
+            if (kind == int(OrganizeDataType::reason)) {
+                Reason* reason = child<Reason>(context(), owner);
+                reason->setText(QStringLiteral("Item %1").arg(p));
+                reason->setPosition(p);
+            } else if (kind == int(OrganizeDataType::reward)) {
+                reward(context(), owner, p)->setName(QStringLiteral("Item %1").arg(p));
+            } else {
+                Investment* investment = child<Investment>(context(), owner);
+                investment->setName(QStringLiteral("Item %1").arg(p));
+                investment->setPosition(p);
+            }
+        }
+        CoreDataStack::shared().saveContext();
+        OrganizeItemsVC* screen = open(OrganizeDataType(kind), owner);
+        const QStringList both{"Item 1", "Item 2"};
+        QCOMPARE(screen->names(), both);
+
+        screen->onDeleteControlPressed(1);
+        QCOMPARE(screen->revealedRow(), 1);
+        QCOMPARE(screen->names(), both);
+        screen->onDeleteControlPressed(1);
+        QCOMPARE(screen->revealedRow(), -1);
+        // The keyboard's Delete on a row whose button is hidden shows it, and deletes nothing.
+        screen->deleteItem(0);
+        QCOMPARE(screen->revealedRow(), 0);
+        QCOMPARE(screen->names(), both);
+        screen->moveItem(0, 1);
+        QCOMPARE(screen->revealedRow(), -1);
+        QCOMPARE(screen->names(), (QStringList{"Item 2", "Item 1"}));
+        screen->deleteItem(1);
+        QCOMPARE(screen->names().size(), 2);
+        screen->deleteItem(1);
+        QCOMPARE(screen->names(), QStringList{"Item 2"});
+        QCOMPARE(screen->revealedRow(), -1);
+        QVERIFY(!harness->alert());
     }
 
     void habitDeletionAsksNamingTheHabit()

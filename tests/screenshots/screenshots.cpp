@@ -675,6 +675,10 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"organise-habits", [=](WindowShell& shell) { organise(shell, dataRoot, 5, false); }, true},
         {"organise-rewards", [=](WindowShell& shell) { organise(shell, dataRoot, 1, true); }, true},
         {"organise-empty", [=](WindowShell& shell) { organise(shell, dataRoot, 0, false); }, true},
+        {"organise-reward-delete-shown", [=](WindowShell& shell) {
+             if (OrganizeItemsVC* screen = organise(shell, dataRoot, 1, true))
+                 screen->onDeleteControlPressed(0);
+         }, true},
         {"organise-delete-habit", [=](WindowShell& shell) {
              if (OrganizeItemsVC* screen = organise(shell, dataRoot, 3, false))
                  screen->deleteItem(0);

@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import Brevant.Kit
 import Brevant.Shell
 
-// One row of the reorder screen: the red delete button, the record's text and the drag
-// handle. Dragging the handle reports the row it would land on and where it was let go.
+// One row of the reorder screen: the red control, the record's text, the Delete button the red
+// control shows, and the drag handle. Dragging the handle reports the row it would land on
+// and where it was let go.
 Item {
     id: row
 
@@ -14,6 +15,9 @@ Item {
     property int rowCount: 0
     property bool current: false
     property bool last: false
+    // The row's Delete button shows.
+    property bool revealed: false
+    signal deleteControlPressed()
     signal deleteRequested()
     signal moveUpRequested()
     signal dragMoved(int target)
@@ -48,8 +52,8 @@ Item {
         }
 
         RoundButton {
-            id: deleteButton
-            objectName: "deleteButton"
+            id: deleteControl
+            objectName: "deleteControl"
             anchors.left: parent.left
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +61,7 @@ Item {
             height: 40
             flat: true
             focusPolicy: Qt.NoFocus
-            onClicked: row.deleteRequested()
+            onClicked: row.deleteControlPressed()
             contentItem: Item {
                 Rectangle {
                     anchors.centerIn: parent
@@ -65,8 +69,11 @@ Item {
                     height: 22
                     radius: 11
                     color: (NamedColors.dark, NamedColors.color("destructiveColor"))
-                    scale: deleteButton.down ? 0.9 : deleteButton.hovered ? 1.1 : 1
+                    scale: deleteControl.down ? 0.9 : deleteControl.hovered ? 1.1 : 1
+                    // Turns upright while the row's Delete button shows, as on a phone.
+                    rotation: row.revealed ? -90 : 0
                     Behavior on scale { NumberAnimation { duration: 100 } }
+                    Behavior on rotation { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
                     Rectangle {
                         anchors.centerIn: parent
                         width: 11
@@ -77,22 +84,59 @@ Item {
                 }
             }
             Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("accessibility.organize.delete").arg(row.name)
-            Accessible.onPressAction: row.deleteRequested()
+            Accessible.name: qsTrId("accessibility.organize.reveal.delete").arg(row.name)
+            Accessible.checkable: true
+            Accessible.checked: row.revealed
+            Accessible.onPressAction: row.deleteControlPressed()
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: qsTrId("button.delete")
         }
 
         Label {
-            anchors.left: deleteButton.right
+            anchors.left: deleteControl.right
             anchors.leftMargin: 6
-            anchors.right: handle.left
+            anchors.right: deleteButton.visible ? deleteButton.left : handle.left
+            anchors.rightMargin: deleteButton.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
             text: row.name
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 16
             color: row.Material.foreground
+        }
+
+        // The second step: only this removes the record.
+        Button {
+            id: deleteButton
+            objectName: "deleteButton"
+            visible: row.revealed
+            anchors.right: handle.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: 36
+            topInset: 0
+            bottomInset: 0
+            focusPolicy: Qt.NoFocus
+            text: qsTrId("button.delete")
+            font.pixelSize: 15
+            font.capitalization: Font.MixedCase
+            onClicked: row.deleteRequested()
+            contentItem: Label {
+                text: deleteButton.text
+                font: deleteButton.font
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                readonly property color fill:
+                    (NamedColors.dark, NamedColors.fillUnderWhiteText(NamedColors.color("destructiveColor")))
+                radius: 8
+                color: deleteButton.down ? Qt.darker(fill, 1.15) : deleteButton.hovered ? Qt.lighter(fill, 1.08) : fill
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("accessibility.organize.delete").arg(row.name)
+            Accessible.onPressAction: row.deleteRequested()
         }
 
         Item {

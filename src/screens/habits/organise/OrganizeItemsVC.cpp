@@ -49,6 +49,7 @@ OrganizeDataType OrganizeItemsVC::type(const char* failure) const
 
 void OrganizeItemsVC::loadData()
 {
+    revealDelete(-1);
     switch (type("Unknown type of data to organize")) {
     case OrganizeDataType::habit: m_data = objects(Habit::fetchHabits(false)); break;
     case OrganizeDataType::reason: m_data = habit() ? objects(Reason::fetchReasons(habit())) : QList<ManagedObject*>(); break;
@@ -103,6 +104,7 @@ void OrganizeItemsVC::moveItem(int from, int to)
     type("Unknown type of data to move item");
     if (from < 0 || from >= m_data.size() || to < 0 || to >= m_data.size() || from == to)
         return;
+    revealDelete(-1);
     m_data.move(from, to);
     renumber();
     emit dataChanged();
@@ -110,14 +112,42 @@ void OrganizeItemsVC::moveItem(int from, int to)
     save();
 }
 
+void OrganizeItemsVC::onDeleteControlPressed(int row)
+{
+    if (row < 0 || row >= m_data.size())
+        return;
+    if (type("Unknown type of data to delete") == OrganizeDataType::habit) {
+        confirmHabitDeletion(row);
+        return;
+    }
+    Haptics::shared().play(Haptics::light);
+    revealDelete(row == m_revealedRow ? -1 : row);
+}
+
+void OrganizeItemsVC::revealDelete(int row)
+{
+    row = row >= 0 && row < m_data.size() ? row : -1;
+    if (row == m_revealedRow)
+        return;
+    m_revealedRow = row;
+    emit revealedRowChanged();
+}
+
 void OrganizeItemsVC::deleteItem(int row)
 {
     if (row < 0 || row >= m_data.size())
         return;
-    if (type("Unknown type of data to delete") == OrganizeDataType::habit)
+    if (type("Unknown type of data to delete") == OrganizeDataType::habit) {
         confirmHabitDeletion(row);
-    else
-        commitDelete(row);
+        return;
+    }
+    // One click must not remove a record for good (a bought reward cannot be brought back).
+    if (row != m_revealedRow) {
+        revealDelete(row);
+        return;
+    }
+    revealDelete(-1);
+    commitDelete(row);
 }
 
 void OrganizeItemsVC::confirmHabitDeletion(int row)

@@ -10,8 +10,9 @@ class ManagedObject;
 
 // The shared reorder-and-remove screen: the habits, or one habit's reasons, rewards or
 // investments, always in editing mode. A move renumbers every record shown; a delete is soft
-// for a reward already bought and an investment already used. Deleting a habit asks first,
-// naming it.
+// for a reward already bought and an investment already used. Deleting takes two steps: a
+// habit asks first, naming it; any other record shows a Delete button on its row first, and
+// only that button removes it.
 class OrganizeItemsVC : public HabitViewController {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,7 @@ class OrganizeItemsVC : public HabitViewController {
     Q_PROPERTY(bool empty READ isEmpty NOTIFY dataChanged)
     Q_PROPERTY(int tableHeight READ tableHeight NOTIFY dataChanged)
     Q_PROPERTY(int cellHeight READ cellHeight CONSTANT)
+    Q_PROPERTY(int revealedRow READ revealedRow NOTIFY revealedRowChanged)
 
 public:
     static constexpr int noDataType = -1;
@@ -38,8 +40,17 @@ public:
 
     void viewDidLoad() override;
 
+    // The row whose Delete button shows, or -1.
+    int revealedRow() const { return m_revealedRow; }
+
     Q_INVOKABLE void moveItem(int from, int to);
-    // A habit asks for confirmation first; the other records go at once.
+    // The row's red control: a habit asks for confirmation; any other record shows its Delete
+    // button, or hides it when it already shows.
+    Q_INVOKABLE void onDeleteControlPressed(int row);
+    // Shows `row`'s Delete button (-1 hides it).
+    Q_INVOKABLE void revealDelete(int row);
+    // The Delete button, and the keyboard's Delete: a habit asks for confirmation; any other
+    // record goes only when its Delete button shows, otherwise this shows it.
     Q_INVOKABLE void deleteItem(int row);
     // The delete itself, without asking.
     void commitDelete(int row);
@@ -47,6 +58,7 @@ public:
 
 signals:
     void dataChanged();
+    void revealedRowChanged();
 
 private:
     OrganizeDataType type(const char* failure) const;
@@ -57,4 +69,5 @@ private:
 
     QList<ManagedObject*> m_data;
     int m_dataType = noDataType;
+    int m_revealedRow = -1;
 };

@@ -7,7 +7,8 @@ import Brevant.Shell
 
 // The reorder-and-remove screen: its own bar with Done, and the records as one rounded list,
 // always editable: the red button deletes, the handle drags a row to its new place.
-// Keyboard: Up/Down move the focus, Alt+Up/Down move the row, Delete deletes it.
+// Keyboard: Up/Down move the focus, Alt+Up/Down move the row, Delete shows the row's Delete
+// button and a second Delete (or Return) deletes it; Escape hides the button again.
 Page {
     id: page
     objectName: "organizeItemsPage"
@@ -98,8 +99,12 @@ Page {
                     page.keyboardUsed = true
                     if (currentIndex < 0)
                         return
-                    if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
+                    const revealed = page.controller.revealedRow === currentIndex
+                    if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace
+                            || (revealed && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter))) {
                         page.controller.deleteItem(currentIndex)
+                    } else if (revealed && event.key === Qt.Key_Escape) {
+                        page.controller.revealDelete(-1)
                     } else if ((event.modifiers & Qt.AltModifier) && event.key === Qt.Key_Up && currentIndex > 0) {
                         page.controller.moveItem(currentIndex, currentIndex - 1)
                         currentIndex -= 1
@@ -107,6 +112,9 @@ Page {
                         page.controller.moveItem(currentIndex, currentIndex + 1)
                         currentIndex += 1
                     } else {
+                        // Moving on hides a Delete button left showing; the list moves the focus.
+                        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+                            page.controller.revealDelete(-1)
                         return
                     }
                     event.accepted = true
@@ -122,6 +130,8 @@ Page {
                     rowCount: list.count
                     current: page.keyboardUsed && list.activeFocus && list.currentIndex === index
                     last: index === list.count - 1
+                    revealed: page.controller.revealedRow === index
+                    onDeleteControlPressed: page.controller.onDeleteControlPressed(index)
                     onDeleteRequested: page.controller.deleteItem(index)
                     onDragMoved: (target) => list.dropIndex = target
                     onDropped: (target) => {
