@@ -107,7 +107,7 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openStore(const QString& pa
         return openReadOnly(path, error);
     const bool exists = QFileInfo::exists(path);
     if (!exists) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        AppGroup::makePrivatePath(QFileInfo(path).absolutePath());
         // Created empty and private first; SQLite gives its journal files the same mode.
         if (!AppGroup::ensurePrivateFile(path)) {
             *error = failure(SQLITE_CANTOPEN, QStringLiteral("The store file cannot be created"),

@@ -49,8 +49,7 @@ bool AppGroup::ensurePrivateFile(const QString& path)
 
 bool AppGroup::ensurePrivateDirectory(const QString& path)
 {
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(parent))
+    if (!makePrivatePath(QFileInfo(path).absolutePath()))
         return false;
     // Made 0700 at once, so it is never readable by others, whatever the umask.
     const QByteArray native = QFile::encodeName(path);
@@ -64,6 +63,20 @@ bool AppGroup::ensurePrivateDirectory(const QString& path)
     if ((info.st_mode & 077) == 0)
         return true;
     return ::chmod(native.constData(), info.st_mode & 0700) == 0;
+}
+
+bool AppGroup::makePrivatePath(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString made;
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        made += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(made);
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
 }
 
 bool AppGroup::isPrivateDirectory(const QString& path)

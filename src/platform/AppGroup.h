@@ -15,10 +15,13 @@ public:
 
     // Creates (or tightens) a file that only the owner may read and write.
     static bool ensurePrivateFile(const QString& path);
-    // Creates (or tightens) a directory that only the owner may enter; its parents are made
-    // as usual. The owner's own permissions are left as they are. False when it cannot be
-    // made private.
+    // Creates (or tightens) a directory that only the owner may enter; missing parents are
+    // made private too. The owner's own permissions are left as they are. False when it
+    // cannot be made private.
     static bool ensurePrivateDirectory(const QString& path);
+    // Makes every missing directory on `path` with mode 0700, whatever the umask; those that
+    // exist stay as they are. False when `path` is not a directory afterwards.
+    static bool makePrivatePath(const QString& path);
     // True for a real directory (not a link) owned by this user that nobody else may write to.
     static bool isPrivateDirectory(const QString& path);
 };

@@ -16,7 +16,7 @@ void WidgetCenter::reloadAllTimelines()
     ++m_requests;
     // The file's content is the moment of the request; the widget watches the file.
     const QString path = requestFilePath();
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && AppGroup::ensurePrivateFile(path)) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QByteArray::number(Clock::now().toMSecsSinceEpoch()));

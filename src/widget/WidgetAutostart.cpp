@@ -1,8 +1,8 @@
 #include "WidgetAutostart.h"
 
+#include "AppGroup.h"
 #include "Localization.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -31,9 +31,12 @@ QString WidgetAutostart::quotedArgument(const QString& argument)
 bool WidgetAutostart::install(const QUuid& widgetId, const QString& executable)
 {
     const QString path = entryPath(widgetId);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Folders made here are the user's alone, and the entry is never writable by others:
+    // whoever could change it would choose what runs at every login.
+    if (!AppGroup::makePrivatePath(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     const QString entry =
         QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nIcon=brevant\n"

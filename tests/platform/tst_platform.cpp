@@ -1,7 +1,9 @@
+#include "AppGroup.h"
 #include "CrashReporter.h"
 #include "Localization.h"
 #include "PreferenceStore.h"
 #include "TestEnvironment.h"
+#include "WidgetCenter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +56,26 @@ private slots:
         struct stat info = {};
         QVERIFY(::stat(QFile::encodeName(dir).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    }
+
+    // Whatever the umask, what the app writes beside its store is the user's alone, and so is
+    // every folder it makes on the way.
+    void filesAndFoldersAreMadePrivate()
+    {
+        const mode_t oldMask = ::umask(0);
+        WidgetCenter::shared().reloadAllTimelines();
+        const QString nested = env->dataHome() + QStringLiteral("/made/on/the/way");
+        const bool made = AppGroup::makePrivatePath(nested);
+        ::umask(oldMask);
+        QVERIFY(made);
+        const auto mode = [](const QString& path) {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : mode_t(0);
+        };
+        QCOMPARE(mode(WidgetCenter::requestFilePath()), mode_t(0600));
+        QCOMPARE(mode(AppGroup::containerPath()), mode_t(0700));
+        for (QString path = nested; path != env->dataHome(); path = QFileInfo(path).absolutePath())
+            QCOMPARE(mode(path), mode_t(0700));
     }
 
     void textsFollowTheLanguage_data()

@@ -36,6 +36,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QQmlComponent>
 
 #include <ctime>
@@ -333,7 +335,11 @@ private slots:
         QFETCH(bool, taken);
         DesktopOpener::shared().setKeepMilliseconds(300);
         QVERIFY(shareSheetOver(makeHabit(QStringLiteral("Sugar"))));
-        QVERIFY(harness->answerAlert(QStringLiteral("Open with…")));
+        // With nothing masked, the picture and its folders are still the user's alone.
+        const mode_t oldMask = ::umask(0);
+        const bool answered = harness->answerAlert(QStringLiteral("Open with…"));
+        ::umask(oldMask);
+        QVERIFY(answered);
         QCOMPARE(launches.size(), 1);
         const QUrl target = launches.constFirst().target;
         QVERIFY(target.isLocalFile());
@@ -341,9 +347,13 @@ private slots:
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("Sugar.png"));
         QVERIFY(file.startsWith(scratch->path() + QStringLiteral("/share/")));
         QCOMPARE(QImageReader(file).size(), pictureSize);
-        QCOMPARE(QFileInfo(DesktopOpener::shared().temporaryFolder()).permissions() &
-                     (QFile::ReadGroup | QFile::ReadOther),
-                 QFileDevice::Permissions());
+        const auto mode = [](const QString& path) {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : mode_t(0);
+        };
+        QCOMPARE(mode(DesktopOpener::shared().temporaryFolder()), mode_t(0700));
+        QCOMPARE(mode(QFileInfo(file).absolutePath()), mode_t(0700));
+        QCOMPARE(mode(file), mode_t(0600));
         ScreenHarness::settle();
         launches.constFirst().done(taken);
         QCOMPARE(played(Haptics::success), taken ? 1 : 0);

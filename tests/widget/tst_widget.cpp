@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 QList<Habit*> makeHabits(const QStringList& names)
@@ -183,8 +184,17 @@ private slots:
         QFETCH(QString, quoted);
         TestEnvironment environment;
         const QUuid id = QUuid::createUuid();
-        QVERIFY(WidgetAutostart::install(id, executable));
+        // With nothing masked: the folder made here and the entry are the user's alone.
+        const mode_t oldMask = ::umask(0);
+        const bool installed = WidgetAutostart::install(id, executable);
+        ::umask(oldMask);
+        QVERIFY(installed);
         const QString path = WidgetAutostart::entryPath(id);
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QVERIFY(::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
         QVERIFY(path.startsWith(environment.configHome() + QStringLiteral("/autostart/")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 #include "DesktopOpener.h"
 
+#include "AppGroup.h"
+
 #include "CrashReporter.h"
 
 #include <QCoreApplication>
@@ -66,8 +68,7 @@ void DesktopOpener::openImage(const QImage& image, const QString& title, Done do
     removeStaleFiles();
     const QString folder = temporaryFolder();
     // A folder of our own, readable by nobody else, holds a file for each hand-over.
-    if (!QDir().mkpath(folder) ||
-        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    if (!AppGroup::ensurePrivateDirectory(folder)) {
         CrashReporter::log(QStringLiteral("DesktopOpener: no temporary folder for a shared picture"));
         done(false);
         return;
@@ -77,7 +78,8 @@ void DesktopOpener::openImage(const QImage& image, const QString& title, Done do
         folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128).left(16);
     const QString path = sub + QLatin1Char('/') + fileNameFor(title) + QStringLiteral(".png");
     QSaveFile file(path);
-    if (!QDir().mkpath(sub) || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
+    if (!AppGroup::ensurePrivateDirectory(sub) || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !image.save(&file, "PNG") ||
         !file.commit()) {
         CrashReporter::log(QStringLiteral("DesktopOpener: could not write a shared picture"));
         QDir(sub).removeRecursively();

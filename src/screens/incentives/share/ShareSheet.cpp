@@ -159,7 +159,9 @@ void ShareSheet::saveAs()
 bool ShareSheet::saveTo(const QString& path)
 {
     QSaveFile file(path);
-    if (m_image.isNull() || !file.open(QIODevice::WriteOnly) || !m_image.save(&file, "PNG") ||
+    // Private like everything the app writes: it shows the user's habit and progress.
+    if (m_image.isNull() || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !m_image.save(&file, "PNG") ||
         !file.commit()) {
         CrashReporter::log(QStringLiteral("ShareSheet: could not save the picture: ") + file.errorString());
         return false;
