@@ -11,6 +11,7 @@
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 #include "StoreSchema.h"
+#include "VisibleText.h"
 
 #include <QFile>
 
@@ -184,6 +185,17 @@ Result ArchiveReader::check(const QString& workingCopy)
     if (!read || integrity != QLatin1String("ok"))
         return problem(ArchiveProblem::damaged, read ? integrity : db->lastError().description);
 
+    // Its version is read first, to tell a newer export from a foreign file, and only from a
+    // table: a view in its place would run the file's own query.
+    const QByteArray metaTypeSql = QByteArray("SELECT type FROM sqlite_master WHERE name = '") +
+                                   ArchiveFormat::metaTable + "'";
+    const QString metaType = single(*db, metaTypeSql.constData());
+    if (metaType.isEmpty())
+        return problem(ArchiveProblem::notAnArchive);
+    if (metaType != QLatin1String("table"))
+        return problem(ArchiveProblem::unexpectedContent, metaType + QLatin1Char(' ') + QLatin1String(ArchiveFormat::metaTable));
+    if (StoreSchema::version(*db) > StoreSchema::currentVersion)
+        return problem(ArchiveProblem::newerVersion);
     const QByteArray versionSql = QByteArray("SELECT value FROM ") + ArchiveFormat::metaTable +
                                   " WHERE key = 'formatVersion' AND typeof(value) = 'integer'";
     const QString version = single(*db, versionSql.constData(), &read);
@@ -193,13 +205,12 @@ Result ArchiveReader::check(const QString& workingCopy)
         return problem(ArchiveProblem::newerVersion);
     if (version.toInt() < 1)
         return problem(ArchiveProblem::damaged, QString::fromLatin1(ArchiveFormat::metaTable));
-    if (StoreSchema::version(*db) > StoreSchema::currentVersion)
-        return problem(ArchiveProblem::newerVersion);
     // Nothing may come along that the store would not have: a view, a trigger, another
-    // index or table, or the file's own tables as anything but its tables.
+    // index or table. Checked before any record is read, so that nothing of the file runs.
     const QList<SchemaObjects::Object> foreign = SchemaObjects::foreign(*db, SchemaObjects::Expected::archive);
     if (!foreign.isEmpty())
-        return problem(ArchiveProblem::unexpectedContent, foreign.first().type + QLatin1Char(' ') + foreign.first().name);
+        return problem(ArchiveProblem::unexpectedContent,
+                       VisibleText::of(foreign.first().type + QLatin1Char(' ') + foreign.first().name));
     // Ours, at a version this app knows: an older layout is brought up to date on the copy.
     if (StoreSchema::version(*db) < 1 || !StoreSchema::check(*db, &error))
         return problem(ArchiveProblem::damaged, error.description);

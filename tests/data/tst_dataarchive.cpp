@@ -294,6 +294,10 @@ private slots:
         row("archive table as a view",
             "sql:DROP TABLE BrevantArchive; CREATE VIEW BrevantArchive AS SELECT 'formatVersion' AS key, 1 AS value",
             ArchiveProblem::unexpectedContent);
+        row("archive table as an endless view",
+            "sql:DROP TABLE BrevantArchive; CREATE VIEW BrevantArchive AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+            "SELECT i + 1 FROM n) SELECT 'formatVersion' AS key, 1 AS value FROM n WHERE i < 0",
+            ArchiveProblem::unexpectedContent);
         row("extra table", "sql:CREATE TABLE Notes (text)", ArchiveProblem::unexpectedContent);
         row("extra index", "sql:CREATE INDEX Habit_name ON Habit(name)", ArchiveProblem::unexpectedContent);
         row("archive table with another column", "sql:ALTER TABLE BrevantArchive ADD COLUMN note TEXT",
