@@ -619,6 +619,12 @@ private slots:
         QCOMPARE(StoreProbe(env.storePath()).column("PRAGMA application_id"), QStringList{QStringLiteral("0")});
         QCOMPARE(StoreProbe(env.storePath()).dump(), records);
         QVERIFY(CrashReporter::recentLines().join(u'\n').contains(QStringLiteral("view BrevantPreferences")));
+        // Exports and restores work again.
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("repaired.brevant"));
+        QVERIFY(exportNow(file));
+        QVERIFY(restoreNow(file));
+        QCOMPARE(StoreProbe(env.storePath()).dump(), records);
         // An ordinary start removes nothing.
         TestEnvironment::relaunch();
         QVERIFY(!Habit::fetchHabits().isEmpty());
