@@ -29,17 +29,18 @@ QByteArrayList textColumns(SqliteDatabase& db, const char* table)
 // than a setting may be (as bytes: length() of text would count characters).
 Finding checkSettings(SqliteDatabase& db, const char* table)
 {
-    const QByteArray oversized = "length(CAST(key AS BLOB)) > ?1 OR length(CAST(value AS BLOB)) > ?1" +
-                                 QByteArray(qstrcmp(table, ArchiveFormat::preferencesTable) == 0
-                                                ? " OR length(CAST(type AS BLOB)) > ?1"
-                                                : "");
+    const QByteArray oversized =
+        "length(CAST(key AS BLOB)) > ?1 OR length(CAST(value AS BLOB)) > ?1" +
+        QByteArray(qstrcmp(table, ArchiveFormat::preferencesTable) == 0
+                       ? " OR length(CAST(type AS BLOB)) > ?1"
+                       : "");
     SqliteStatement count(db.handle(), QByteArray("SELECT count(*) FROM ") + table);
     if (!count.isValid() || !count.step())
         return found(ArchiveProblem::damaged, QString::fromLatin1(table));
     if (count.integer64(0) > ArchiveLimits::maxSettingCount)
         return found(ArchiveProblem::tooManyRecords, QString::fromLatin1(table));
-    SqliteStatement large(db.handle(), "SELECT substr(CAST(key AS TEXT), 1, 60) FROM " + QByteArray(table) +
-                                           " WHERE " + oversized + " LIMIT 1");
+    SqliteStatement large(db.handle(), "SELECT substr(CAST(key AS TEXT), 1, 60) FROM " +
+                                           QByteArray(table) + " WHERE " + oversized + " LIMIT 1");
     large.bind(1, ArchiveLimits::maxSettingBytes);
     if (!large.isValid())
         return found(ArchiveProblem::damaged, QString::fromLatin1(table));
@@ -58,7 +59,8 @@ ArchiveLimits::Finding ArchiveLimits::check(SqliteDatabase& db)
         const QByteArrayList columns = textColumns(db, table);
         QByteArrayList parts{"count(*)"};
         for (const QByteArray& column : columns)
-            parts << "COALESCE(max(length(\"" + column + "\")), 0)" << "COALESCE(sum(length(\"" + column + "\")), 0)";
+            parts << "COALESCE(max(length(\"" + column + "\")), 0)"
+                  << "COALESCE(sum(length(\"" + column + "\")), 0)";
         SqliteStatement sizes(db.handle(), "SELECT " + parts.join(", ") + " FROM " + table);
         if (!sizes.isValid() || !sizes.step())
             return found(ArchiveProblem::damaged, db.lastError().description);
@@ -68,8 +70,9 @@ ArchiveLimits::Finding ArchiveLimits::check(SqliteDatabase& db)
         records += rows;
         for (qsizetype i = 0; i < columns.size(); ++i) {
             if (sizes.integer64(int(1 + 2 * i)) > maxTextLength)
-                return found(ArchiveProblem::textTooLong,
-                             QString::fromLatin1(table) + QLatin1Char('.') + QString::fromUtf8(columns[i]));
+                return found(ArchiveProblem::textTooLong, QString::fromLatin1(table) +
+                                                              QLatin1Char('.') +
+                                                              QString::fromUtf8(columns[i]));
             text += sizes.integer64(int(2 + 2 * i));
         }
     }
@@ -89,14 +92,17 @@ QString ArchiveLimits::limitText(ArchiveProblem problem, const QString& detail)
 {
     const QLocale locale;
     switch (problem) {
-    case ArchiveProblem::textTooLong: return locale.toString(maxTextLength);
-    case ArchiveProblem::settingTooLarge: return locale.toString(maxSettingBytes / 1024);
+    case ArchiveProblem::textTooLong:
+        return locale.toString(maxTextLength);
+    case ArchiveProblem::settingTooLarge:
+        return locale.toString(maxSettingBytes / 1024);
     case ArchiveProblem::tooManyRecords:
         if (detail == QLatin1String("records"))
             return locale.toString(maxRecordCount);
         if (detail == QLatin1String("text"))
             return locale.toString(maxTotalText);
         return locale.toString(detail == QLatin1String("Habit") ? maxHabitCount : maxSettingCount);
-    default: return {};
+    default:
+        return {};
     }
 }

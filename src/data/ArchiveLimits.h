@@ -11,12 +11,12 @@ class SqliteDatabase;
 // Checked in SQL, before any of it is read into memory.
 class ArchiveLimits {
 public:
-    static constexpr int maxTextLength = 10000;          // characters in one name, note or text
-    static constexpr int maxSettingBytes = 64 * 1024;    // bytes in one setting's key, type or value
-    static constexpr int maxSettingCount = 1000;         // settings (and file details) in the file
+    static constexpr int maxTextLength = 10000;       // characters in one name, note or text
+    static constexpr int maxSettingBytes = 64 * 1024; // bytes in one setting's key, type or value
+    static constexpr int maxSettingCount = 1000;      // settings (and file details) in the file
     static constexpr int maxHabitCount = 1000;
-    static constexpr qint64 maxRecordCount = 1000000;    // records of every kind together
-    static constexpr qint64 maxTotalText = 50000000;     // characters of text in all records
+    static constexpr qint64 maxRecordCount = 1000000; // records of every kind together
+    static constexpr qint64 maxTotalText = 50000000;  // characters of text in all records
 
     struct Finding {
         ArchiveProblem problem = ArchiveProblem::none;

@@ -24,7 +24,8 @@ QString systemMessage()
 // keeps the descriptor only when it is a regular file, judged on the open file itself.
 int openRegular(const QString& path, ArchiveProblem* problem, QString* detail)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         *problem = ArchiveProblem::unreadable;
         *detail = systemMessage();
@@ -42,7 +43,8 @@ int openRegular(const QString& path, ArchiveProblem* problem, QString* detail)
 
 bool copyDescriptor(int from, const QString& to, QString* detail)
 {
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int out =
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
         *detail = systemMessage();
         return false;
@@ -112,7 +114,8 @@ ArchiveProblem ArchiveSource::copy(const QString& file, const QString& copy, QSt
             return ArchiveProblem::notRegularFile;
         }
         const int journal = openRegular(companion, &problem, detail);
-        const bool ok = journal >= 0 && copyDescriptor(journal, copy + QLatin1String(suffix), detail);
+        const bool ok =
+            journal >= 0 && copyDescriptor(journal, copy + QLatin1String(suffix), detail);
         if (journal >= 0)
             ::close(journal);
         if (!ok) {

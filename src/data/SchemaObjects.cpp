@@ -6,12 +6,14 @@
 #include "StoreSchema.h"
 
 namespace {
-const char* const listing = "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master ORDER BY type, name";
+const char* const listing =
+    "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master ORDER BY type, name";
 
 QStringList buildExpected(SchemaObjects::Expected expected)
 {
     Error error;
-    auto db = SqliteDatabase::open(QStringLiteral(":memory:"), SqliteDatabase::OpenMode::CreateIfMissing, &error);
+    auto db = SqliteDatabase::open(QStringLiteral(":memory:"),
+                                   SqliteDatabase::OpenMode::CreateIfMissing, &error);
     if (!db || !StoreSchema::migrate(*db, &error))
         return {};
     if (expected == SchemaObjects::Expected::archive &&
@@ -20,8 +22,8 @@ QStringList buildExpected(SchemaObjects::Expected expected)
     return SchemaObjects::entries(*db);
 }
 
-const QStringList droppable{QStringLiteral("table"), QStringLiteral("index"), QStringLiteral("view"),
-                            QStringLiteral("trigger")};
+const QStringList droppable{QStringLiteral("table"), QStringLiteral("index"),
+                            QStringLiteral("view"), QStringLiteral("trigger")};
 
 QByteArray quoted(const QString& name)
 {
@@ -34,8 +36,8 @@ QStringList SchemaObjects::entries(SqliteDatabase& db)
     QStringList entries;
     SqliteStatement statement(db.handle(), listing);
     while (statement.isValid() && statement.step())
-        entries << statement.text(0) + QLatin1Char(' ') + statement.text(1) + QLatin1Char(' ') + statement.text(2) +
-                       QLatin1Char(' ') + statement.text(3);
+        entries << statement.text(0) + QLatin1Char(' ') + statement.text(1) + QLatin1Char(' ') +
+                       statement.text(2) + QLatin1Char(' ') + statement.text(3);
     return entries;
 }
 
@@ -74,7 +76,8 @@ bool SchemaObjects::dropForeign(SqliteDatabase& db, QStringList* dropped, Error*
         // An index SQLite made for a table's key goes with its table.
         if (object.name.startsWith(QLatin1String("sqlite_")) || !droppable.contains(object.type))
             continue;
-        const QByteArray drop = "DROP " + object.type.toUpper().toUtf8() + " IF EXISTS " + quoted(object.name);
+        const QByteArray drop =
+            "DROP " + object.type.toUpper().toUtf8() + " IF EXISTS " + quoted(object.name);
         ok = db.exec(drop.constData(), error);
         if (!ok)
             break;

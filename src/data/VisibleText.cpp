@@ -1,6 +1,5 @@
 #include "VisibleText.h"
 
-
 namespace {
 bool isControl(char32_t c)
 {

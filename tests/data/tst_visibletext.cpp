@@ -6,7 +6,7 @@
 class TestVisibleText : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void showsControlsAsEscapes_data()
     {
         QTest::addColumn<QString>("text");
@@ -15,17 +15,23 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("escape sequence erasing the line")
             << QStringLiteral("\x1b[2K\rSmoking") << QStringLiteral("\\x1b[2K\\x0dSmoking");
-        QTest::newRow("terminal title") << QStringLiteral("\x1b]0;owned\x07") << QStringLiteral("\\x1b]0;owned\\x07");
-        QTest::newRow("newline and tab") << QStringLiteral("a\nb\tc") << QStringLiteral("a\\x0ab\\x09c");
+        QTest::newRow("terminal title")
+            << QStringLiteral("\x1b]0;owned\x07") << QStringLiteral("\\x1b]0;owned\\x07");
+        QTest::newRow("newline and tab")
+            << QStringLiteral("a\nb\tc") << QStringLiteral("a\\x0ab\\x09c");
         QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("x") << QStringLiteral("\\x00x");
         QTest::newRow("DEL") << QStringLiteral("a\x7f") << QStringLiteral("a\\x7f");
-        QTest::newRow("C1 CSI") << QString(QChar(0x9b)) + QStringLiteral("2J") << QStringLiteral("\\x9b2J");
-        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202Egpj.exe") << QStringLiteral("abc\\u202egpj.exe");
-        QTest::newRow("isolate and zero width") << QStringLiteral("\u2067x\u200By\uFEFF")
-                                                << QStringLiteral("\\u2067x\\u200by\\ufeff");
-        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\\u2028b");
-        QTest::newRow("tag character") << QStringLiteral("a") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("b")
-                                       << QStringLiteral("a\\U000e0041b");
+        QTest::newRow("C1 CSI") << QString(QChar(0x9b)) + QStringLiteral("2J")
+                                << QStringLiteral("\\x9b2J");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("abc\u202Egpj.exe") << QStringLiteral("abc\\u202egpj.exe");
+        QTest::newRow("isolate and zero width")
+            << QStringLiteral("\u2067x\u200By\uFEFF") << QStringLiteral("\\u2067x\\u200by\\ufeff");
+        QTest::newRow("line separator")
+            << QStringLiteral("a\u2028b") << QStringLiteral("a\\u2028b");
+        QTest::newRow("tag character")
+            << QStringLiteral("a") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("b")
+            << QStringLiteral("a\\U000e0041b");
     }
     void showsControlsAsEscapes()
     {
@@ -40,8 +46,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("60 characters stay") << QString(60, u'x') << QString(60, u'x');
         QTest::newRow("61 are cut") << QString(61, u'x') << QString(60, u'x') + QStringLiteral("…");
-        QTest::newRow("a million characters") << QString(1000000, u'n') << QString(60, u'n') + QStringLiteral("…");
-        QTest::newRow("emoji count once") << QStringLiteral("🚬").repeated(61) << QStringLiteral("🚬").repeated(60) + QStringLiteral("…");
+        QTest::newRow("a million characters")
+            << QString(1000000, u'n') << QString(60, u'n') + QStringLiteral("…");
+        QTest::newRow("emoji count once") << QStringLiteral("🚬").repeated(61)
+                                          << QStringLiteral("🚬").repeated(60) + QStringLiteral("…");
     }
     void cutsLongTexts()
     {
