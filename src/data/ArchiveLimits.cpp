@@ -15,13 +15,18 @@ Finding found(ArchiveProblem problem, const QString& detail = {})
     return {problem, detail};
 }
 
+// The columns of free text. Identifiers and a child's habit are checked to be UUIDs of the
+// file (ArchiveReader, first), which bounds them already.
 QByteArrayList textColumns(SqliteDatabase& db, const char* table)
 {
     QByteArrayList columns;
     SqliteStatement info(db.handle(), QByteArray("PRAGMA table_info(") + table + ")");
-    while (info.isValid() && info.step())
-        if (info.text(2).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0)
-            columns << info.text(1).toUtf8();
+    while (info.isValid() && info.step()) {
+        const QByteArray name = info.text(1).toUtf8();
+        if (info.text(2).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0 && name != "id" &&
+            name != "habit")
+            columns << name;
+    }
     return columns;
 }
 

@@ -219,13 +219,13 @@ Result ArchiveReader::check(const QString& workingCopy)
 
     if (SchemaObjects::entries(*db) != SchemaObjects::expectedEntries(SchemaObjects::Expected::archive))
         return problem(ArchiveProblem::damaged, QStringLiteral("schema"));
-    // Sizes before anything is read into memory.
-    const ArchiveLimits::Finding limits = ArchiveLimits::check(*db);
-    if (limits.problem != ArchiveProblem::none)
-        return problem(limits.problem, limits.detail);
+    // Both in SQL alone, before anything of the file is read into memory.
     Result records = checkRecords(*db);
     if (records.problem != ArchiveProblem::none)
         return records;
+    const ArchiveLimits::Finding limits = ArchiveLimits::check(*db);
+    if (limits.problem != ArchiveProblem::none)
+        return problem(limits.problem, limits.detail);
     QVariantMap preferences;
     QString badKey;
     if (!ArchivePreferences::read(*db, &preferences, &badKey))

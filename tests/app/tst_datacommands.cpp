@@ -58,7 +58,7 @@ class TestDataCommands : public QObject {
         CoreDataStack::shared().saveContext();
     }
 
-  private slots:
+private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();

@@ -6,7 +6,7 @@
 class TestVisibleText : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void showsControlsAsEscapes_data()
     {
         QTest::addColumn<QString>("text");
