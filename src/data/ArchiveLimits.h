@@ -6,8 +6,8 @@
 
 class SqliteDatabase;
 
-// How much an export file may hold: far beyond anything the app's editors let a user write,
-// so that a foreign or hostile file cannot make every later start slow or the app huge.
+// How much an export file may hold: far beyond what anyone writes into the app's fields and
+// notes, so that a foreign or hostile file cannot make every later start slow or the app huge.
 // Checked in SQL, before any of it is read into memory.
 class ArchiveLimits {
 public:
