@@ -1447,5 +1447,49 @@
         <source>Your previous data is kept in %1</source>
         <translation>Deine bisherigen Daten liegen in %1</translation>
     </message>
+    <message id="backup.problem.special">
+        <source>The file is not a regular file (a pipe, device, socket or folder) and is not read.</source>
+        <translation>Das ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät, ein Socket oder ein Ordner) und wird nicht gelesen.</translation>
+    </message>
+    <message id="backup.problem.encoding">
+        <source>The file stores its text as %1; Brevant restores only files in UTF-8.</source>
+        <translation>Die Datei speichert ihren Text als %1; Brevant stellt nur Dateien in UTF-8 wieder her.</translation>
+    </message>
+    <message id="backup.problem.unexpected">
+        <source>The file holds something a Brevant export never holds (%1).</source>
+        <translation>Die Datei enthält etwas, das ein Brevant-Export nie enthält (%1).</translation>
+    </message>
+    <message id="backup.problem.text.long">
+        <source>The file has a text longer than %1 characters (%2).</source>
+        <translation>Die Datei enthält einen Text mit mehr als %1 Zeichen (%2).</translation>
+    </message>
+    <message id="backup.problem.setting.large">
+        <source>The file has a setting larger than %1 KiB (%2).</source>
+        <translation>Die Datei enthält eine Einstellung, die größer als %1 KiB ist (%2).</translation>
+    </message>
+    <message id="backup.problem.records.many">
+        <source>The file holds more than Brevant restores (%2: at most %1).</source>
+        <translation>Die Datei enthält mehr, als Brevant wiederherstellt (%2: höchstens %1).</translation>
+    </message>
+    <message id="backup.export.inside">
+        <source>Brevant keeps its own data in %1. Choose a place outside that folder.</source>
+        <translation>Brevant bewahrt seine eigenen Daten in %1 auf. Wähle einen Ort außerhalb dieses Ordners.</translation>
+    </message>
+    <message id="backup.repair.title">
+        <source>Your data was repaired</source>
+        <translation>Deine Daten wurden repariert</translation>
+    </message>
+    <message id="backup.repair.message">
+        <source>An earlier restore that failed left parts of its file in your data. They were removed, but your habits may be a mix of the old data and the file's. Restore your latest backup (%1)?</source>
+        <translation>Eine frühere, fehlgeschlagene Wiederherstellung hat Teile ihrer Datei in deinen Daten hinterlassen. Sie wurden entfernt, aber deine Gewohnheiten sind vielleicht eine Mischung aus den alten Daten und denen der Datei. Möchtest du deine letzte Sicherung (%1) wiederherstellen?</translation>
+    </message>
+    <message id="backup.repair.restore">
+        <source>Restore backup…</source>
+        <translation>Sicherung wiederherstellen…</translation>
+    </message>
+    <message id="backup.repair.keep">
+        <source>Keep as it is</source>
+        <translation>So lassen</translation>
+    </message>
 </context>
 </TS>

@@ -1447,5 +1447,49 @@
         <source>Your previous data is kept in %1</source>
         <translation>Your previous data is kept in %1</translation>
     </message>
+    <message id="backup.problem.special">
+        <source>The file is not a regular file (a pipe, device, socket or folder) and is not read.</source>
+        <translation>The file is not a regular file (a pipe, device, socket or folder) and is not read.</translation>
+    </message>
+    <message id="backup.problem.encoding">
+        <source>The file stores its text as %1; Brevant restores only files in UTF-8.</source>
+        <translation>The file stores its text as %1; Brevant restores only files in UTF-8.</translation>
+    </message>
+    <message id="backup.problem.unexpected">
+        <source>The file holds something a Brevant export never holds (%1).</source>
+        <translation>The file holds something a Brevant export never holds (%1).</translation>
+    </message>
+    <message id="backup.problem.text.long">
+        <source>The file has a text longer than %1 characters (%2).</source>
+        <translation>The file has a text longer than %1 characters (%2).</translation>
+    </message>
+    <message id="backup.problem.setting.large">
+        <source>The file has a setting larger than %1 KiB (%2).</source>
+        <translation>The file has a setting larger than %1 KiB (%2).</translation>
+    </message>
+    <message id="backup.problem.records.many">
+        <source>The file holds more than Brevant restores (%2: at most %1).</source>
+        <translation>The file holds more than Brevant restores (%2: at most %1).</translation>
+    </message>
+    <message id="backup.export.inside">
+        <source>Brevant keeps its own data in %1. Choose a place outside that folder.</source>
+        <translation>Brevant keeps its own data in %1. Choose a place outside that folder.</translation>
+    </message>
+    <message id="backup.repair.title">
+        <source>Your data was repaired</source>
+        <translation>Your data was repaired</translation>
+    </message>
+    <message id="backup.repair.message">
+        <source>An earlier restore that failed left parts of its file in your data. They were removed, but your habits may be a mix of the old data and the file's. Restore your latest backup (%1)?</source>
+        <translation>An earlier restore that failed left parts of its file in your data. They were removed, but your habits may be a mix of the old data and the file's. Restore your latest backup (%1)?</translation>
+    </message>
+    <message id="backup.repair.restore">
+        <source>Restore backup…</source>
+        <translation>Restore backup…</translation>
+    </message>
+    <message id="backup.repair.keep">
+        <source>Keep as it is</source>
+        <translation>Keep as it is</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Preferences.h"
 #include "SingleInstance.h"
 #include "UserNotificationCenter.h"
+#include "VisibleText.h"
 #include "WidgetCenter.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,25 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
+// Lines carry what a file holds (habit names, keys): no control character in them may act on
+// the terminal (erase the question, hide a name, retitle the window).
 void say(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(VisibleText::of(text, std::numeric_limits<int>::max()).toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+// Names as a terminal can show them: escaped and cut short.
+QStringList shown(const QStringList& names)
+{
+    QStringList visible;
+    for (const QString& name : names)
+        visible << VisibleText::of(name);
+    return visible;
 }
 
 bool confirmed()
@@ -79,8 +92,8 @@ int restoreFrom(const QString& file, bool askFirst)
         return 1;
     }
     const ArchiveSummary current = AppDataArchive::summarizeStore(store).value_or(ArchiveSummary());
-    say(stdout, DataTransfer::habitLine("backup.restore.confirm.current", current.habitNames));
-    say(stdout, DataTransfer::habitLine("backup.restore.confirm.incoming", checked.summary->habitNames));
+    say(stdout, DataTransfer::habitLine("backup.restore.confirm.current", shown(current.habitNames)));
+    say(stdout, DataTransfer::habitLine("backup.restore.confirm.incoming", shown(checked.summary->habitNames)));
     say(stdout, Localization::text("backup.restore.confirm.backup"));
     if (askFirst && !confirmed()) {
         restorer.abandon();

@@ -1,8 +1,10 @@
 #include "SceneDelegate.h"
 
+#include "AppDataArchive.h"
 #include "AppLanguage.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "DataTransfer.h"
 #include "GoalNotifications.h"
 #include "Habit.h"
 #include "HabitLink.h"
@@ -15,6 +17,7 @@
 #include "NavigationController.h"
 #include "NamedColors.h"
 #include "OnboardingView.h"
+#include "PersistentContainer.h"
 #include "Preferences.h"
 #include "RootScreen.h"
 #include "StoryboardRegistry.h"
@@ -68,10 +71,21 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         m_window->show();
         m_window->requestActivate();
     }
+    QMetaObject::invokeMethod(this, &SceneDelegate::offerBackupAfterRepair, Qt::QueuedConnection);
     // A malformed link is not empty either: it still reaches handleUrl, which logs it.
     if (!launchUrl.isEmpty())
         QMetaObject::invokeMethod(this, [this, launchUrl] { handleUrl(launchUrl); },
                                   Qt::QueuedConnection);
+}
+
+void SceneDelegate::offerBackupAfterRepair()
+{
+    CoreDataStack& stack = CoreDataStack::shared();
+    if (stack.storeFailedToLoad() || stack.persistentContainer().removedForeignObjects().isEmpty() || !m_shell)
+        return;
+    const QString backup = AppDataArchive::latestBackup();
+    if (!backup.isEmpty())
+        DataTransfer::offerBackup(m_shell->rootViewController(), backup);
 }
 
 void SceneDelegate::createEngine()

@@ -57,6 +57,10 @@ public:
     // The id a habit link names, or a null id when the link is anything but exactly that.
     static QUuid habitIdForUrl(const QUrl& url);
 
+    // When this start removed foreign objects from the store (left by a failed restore of an
+    // older version), offers the latest backup over the root.
+    void offerBackupAfterRepair();
+
 private:
     void createEngine();
     void openHabit(const QUuid& id);

@@ -1,6 +1,9 @@
 #include "AppDataArchive.h"
 
 #include "AppGroup.h"
+#include "ArchiveFile.h"
+#include "CanonicalPath.h"
+#include "Localization.h"
 #include "Clock.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
@@ -9,6 +12,7 @@
 #include "PreferenceStore.h"
 #include "SqliteDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString AppDataArchive::storePath()
@@ -26,8 +30,25 @@ QVariantMap AppDataArchive::userPreferences()
     return PreferenceStore::suite().values();
 }
 
+bool AppDataArchive::refusesExportTarget(const QString& file, Error* error)
+{
+    const QStringList ownFolders{AppGroup::containerPath(), AppGroup::legacyDataPath(),
+                                 QFileInfo(PreferenceStore::standard().filePath()).absolutePath(),
+                                 QFileInfo(PreferenceStore::suite().filePath()).absolutePath(),
+                                 QFileInfo(storePath()).absolutePath()};
+    for (const QString& folder : ownFolders) {
+        if (!folder.isEmpty() && CanonicalPath::isInside(file, {folder})) {
+            *error = ArchiveFile::failure(Localization::text("backup.export.inside").arg(CanonicalPath::of(folder)), file);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AppDataArchive::exportTo(const QString& file, Error* error, const DataExporter::Progress& progress)
 {
+    if (refusesExportTarget(file, error))
+        return false;
     return DataExporter::exportData(storePath(), userPreferences(), file, error, progress);
 }
 
@@ -43,6 +64,13 @@ bool AppDataArchive::completeInterruptedRestore()
     if (!completed && !error.description.isEmpty())
         CrashReporter::log(QStringLiteral("The interrupted restore could not be completed: ") + error.logText());
     return completed;
+}
+
+QString AppDataArchive::latestBackup()
+{
+    const QDir backups(restorer().backupDirectory());
+    const QStringList names = backups.entryList({QStringLiteral("*.brevant")}, QDir::Files, QDir::Time);
+    return names.isEmpty() ? QString() : backups.filePath(names.first());
 }
 
 std::optional<ArchiveSummary> AppDataArchive::summarizeStore(const QString& storePath)

@@ -16,7 +16,10 @@ constexpr const char* suffix = "brevant";
 // BrevantArchive(key TEXT PRIMARY KEY, value): "formatVersion" (integer), "exportedAt" (ISO
 // 8601 UTC with milliseconds), "appVersion" (text).
 constexpr const char* metaTable = "BrevantArchive";
+constexpr const char* metaTableSql = "CREATE TABLE BrevantArchive (key TEXT PRIMARY KEY NOT NULL, value)";
 // BrevantPreferences(key TEXT PRIMARY KEY, type TEXT, value TEXT): type "text", or "date" (ISO
 // 8601 UTC with milliseconds); "bool" ("true"/"false"), "int" and "real" are read as well.
 constexpr const char* preferencesTable = "BrevantPreferences";
+constexpr const char* preferencesTableSql =
+    "CREATE TABLE BrevantPreferences (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL)";
 } // namespace ArchiveFormat

@@ -46,9 +46,7 @@ std::optional<QVariant> decode(const QString& type, const QString& text)
 
 bool ArchivePreferences::write(SqliteDatabase& db, const QVariantMap& preferences)
 {
-    const QByteArray create = QByteArray("CREATE TABLE ") + ArchiveFormat::preferencesTable +
-                              " (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL)";
-    if (!db.exec(create.constData()))
+    if (!db.exec(ArchiveFormat::preferencesTableSql))
         return false;
     const QByteArray insert = QByteArray("INSERT INTO ") + ArchiveFormat::preferencesTable +
                               " (key, type, value) VALUES (?1, ?2, ?3)";

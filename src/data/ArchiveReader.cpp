@@ -2,12 +2,16 @@
 
 #include "ArchiveFile.h"
 #include "ArchiveFormat.h"
+#include "ArchiveLimits.h"
 #include "ArchivePreferences.h"
+#include "ArchiveSource.h"
 #include "EntityStore.h"
 #include "Localization.h"
+#include "SchemaObjects.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 #include "StoreSchema.h"
+#include "VisibleText.h"
 
 #include <QFile>
 
@@ -78,22 +82,6 @@ QByteArray invalidCondition(const Column& column)
     return condition;
 }
 
-// The tables, indexes and everything else the schema holds, apart from the file's own two
-// tables: a restore copies the file's pages as they are, so nothing may come along that the
-// store would not have (a trigger, a view, another index).
-QStringList storeSchema(SqliteDatabase& db)
-{
-    const QByteArray sql = QByteArray("SELECT type || ' ' || name || ' ' || tbl_name || ' ' || COALESCE(sql, '') "
-                                      "FROM sqlite_master WHERE tbl_name NOT IN ('") +
-                           ArchiveFormat::metaTable + "', '" + ArchiveFormat::preferencesTable +
-                           "') ORDER BY type, name";
-    QStringList entries;
-    SqliteStatement statement(db.handle(), sql.constData());
-    while (statement.isValid() && statement.step())
-        entries << statement.text(0);
-    return entries;
-}
-
 // A lowercase UUID as the store writes identifiers.
 const QByteArray uuidPattern = [] {
     QByteArray pattern;
@@ -154,24 +142,18 @@ Result checkRecords(SqliteDatabase& db)
 
 Result ArchiveReader::prepare(const QString& file, const QString& workingCopy)
 {
-    QFile original(file);
-    if (!original.open(QIODevice::ReadOnly))
-        return problem(ArchiveProblem::unreadable, original.errorString());
-    if (original.read(16) != QByteArray("SQLite format 3", 16))
-        return problem(ArchiveProblem::notAnArchive);
-    original.close();
     ArchiveFile::discard(workingCopy);
     // The copy lives in the private container and is private itself, whatever the original.
     const QString temporary = ArchiveFile::temporaryPathFor(workingCopy);
-    if (!QFile::copy(file, temporary) ||
-        !QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner) ||
-        !QFile::rename(temporary, workingCopy)) {
-        ArchiveFile::discard(temporary);
-        return problem(ArchiveProblem::unreadable, workingCopy);
-    }
-    Result result = check(workingCopy);
-    if (!result.summary)
-        ArchiveFile::discard(workingCopy);
+    QString detail;
+    const ArchiveProblem copied = ArchiveSource::copy(file, temporary, &detail);
+    if (copied != ArchiveProblem::none)
+        return problem(copied, detail);
+    // Its log or journal goes into the copy itself before the copy takes the working name.
+    Result result = check(temporary);
+    if (result.summary && !QFile::rename(temporary, workingCopy))
+        result = problem(ArchiveProblem::unreadable, workingCopy);
+    ArchiveFile::discard(temporary);
     return result;
 }
 
@@ -187,6 +169,15 @@ Result ArchiveReader::check(const QString& workingCopy)
         return problem(ArchiveProblem::damaged, db->lastError().description);
     if (applicationId.toLongLong() != ArchiveFormat::applicationId)
         return problem(ArchiveProblem::notAnArchive);
+    // The records are copied into the store as they are, and SQLite attaches a file only in
+    // the store's own encoding.
+    const QString encoding = single(*db, "PRAGMA encoding");
+    if (encoding != QLatin1String("UTF-8"))
+        return problem(ArchiveProblem::wrongEncoding, encoding);
+    // A file restored whole: what its write-ahead log holds goes into the file itself, and
+    // the file then stands alone when it is renamed.
+    if (single(*db, "PRAGMA journal_mode = DELETE").compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return problem(ArchiveProblem::unreadable, db->lastError().description);
     // The records are read into the store's own tables and indexes, so the structure of the
     // file's tables is what must be whole; a full check of its indexes would triple the time.
     db->exec("PRAGMA cache_size = -65536");
@@ -194,6 +185,17 @@ Result ArchiveReader::check(const QString& workingCopy)
     if (!read || integrity != QLatin1String("ok"))
         return problem(ArchiveProblem::damaged, read ? integrity : db->lastError().description);
 
+    // Its version is read first, to tell a newer export from a foreign file, and only from a
+    // table: a view in its place would run the file's own query.
+    const QByteArray metaTypeSql = QByteArray("SELECT type FROM sqlite_master WHERE name = '") +
+                                   ArchiveFormat::metaTable + "'";
+    const QString metaType = single(*db, metaTypeSql.constData());
+    if (metaType.isEmpty())
+        return problem(ArchiveProblem::notAnArchive);
+    if (metaType != QLatin1String("table"))
+        return problem(ArchiveProblem::unexpectedContent, metaType + QLatin1Char(' ') + QLatin1String(ArchiveFormat::metaTable));
+    if (StoreSchema::version(*db) > StoreSchema::currentVersion)
+        return problem(ArchiveProblem::newerVersion);
     const QByteArray versionSql = QByteArray("SELECT value FROM ") + ArchiveFormat::metaTable +
                                   " WHERE key = 'formatVersion' AND typeof(value) = 'integer'";
     const QString version = single(*db, versionSql.constData(), &read);
@@ -203,19 +205,27 @@ Result ArchiveReader::check(const QString& workingCopy)
         return problem(ArchiveProblem::newerVersion);
     if (version.toInt() < 1)
         return problem(ArchiveProblem::damaged, QString::fromLatin1(ArchiveFormat::metaTable));
-    if (StoreSchema::version(*db) > StoreSchema::currentVersion)
-        return problem(ArchiveProblem::newerVersion);
+    // Nothing may come along that the store would not have: a view, a trigger, another
+    // index or table. Checked before any record is read, so that nothing of the file runs.
+    const QList<SchemaObjects::Object> foreign = SchemaObjects::foreign(*db, SchemaObjects::Expected::archive);
+    if (!foreign.isEmpty())
+        return problem(ArchiveProblem::unexpectedContent,
+                       VisibleText::of(foreign.first().type + QLatin1Char(' ') + foreign.first().name));
     // Ours, at a version this app knows: an older layout is brought up to date on the copy.
     if (StoreSchema::version(*db) < 1 || !StoreSchema::check(*db, &error))
         return problem(ArchiveProblem::damaged, error.description);
     if (!StoreSchema::migrate(*db, &error))
         return problem(ArchiveProblem::damaged, error.description);
 
-    if (storeSchema(*db) != storeSchema(referenceStore()))
+    if (SchemaObjects::entries(*db) != SchemaObjects::expectedEntries(SchemaObjects::Expected::archive))
         return problem(ArchiveProblem::damaged, QStringLiteral("schema"));
+    // Both in SQL alone, before anything of the file is read into memory.
     Result records = checkRecords(*db);
     if (records.problem != ArchiveProblem::none)
         return records;
+    const ArchiveLimits::Finding limits = ArchiveLimits::check(*db);
+    if (limits.problem != ArchiveProblem::none)
+        return problem(limits.problem, limits.detail);
     QVariantMap preferences;
     QString badKey;
     if (!ArchivePreferences::read(*db, &preferences, &badKey))
@@ -262,6 +272,17 @@ QString ArchiveReader::problemText(ArchiveProblem problem, const QString& detail
     case ArchiveProblem::orphanRecords: return Localization::text("backup.problem.orphans").arg(detail);
     case ArchiveProblem::invalidValues: return Localization::text("backup.problem.values").arg(detail);
     case ArchiveProblem::invalidPreferences: return Localization::text("backup.problem.preferences").arg(detail);
+    case ArchiveProblem::notRegularFile: return Localization::text("backup.problem.special");
+    case ArchiveProblem::wrongEncoding: return Localization::text("backup.problem.encoding").arg(detail);
+    case ArchiveProblem::unexpectedContent: return Localization::text("backup.problem.unexpected").arg(detail);
+    case ArchiveProblem::textTooLong:
+    case ArchiveProblem::settingTooLarge:
+    case ArchiveProblem::tooManyRecords: {
+        const char* id = problem == ArchiveProblem::textTooLong       ? "backup.problem.text.long"
+                         : problem == ArchiveProblem::settingTooLarge ? "backup.problem.setting.large"
+                                                                      : "backup.problem.records.many";
+        return Localization::text(id).arg(ArchiveLimits::limitText(problem, detail), detail);
+    }
     }
     return {};
 }

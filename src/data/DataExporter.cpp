@@ -27,15 +27,13 @@ bool writeArchiveTables(SqliteDatabase& db, const QVariantMap& preferences, Erro
     // A restore cut short between its two steps may have left them in the store.
     const QByteArray drop = QByteArray("DROP TABLE IF EXISTS ") + ArchiveFormat::metaTable +
                             "; DROP TABLE IF EXISTS " + ArchiveFormat::preferencesTable;
-    const QByteArray create = QByteArray("CREATE TABLE ") + ArchiveFormat::metaTable +
-                              " (key TEXT PRIMARY KEY NOT NULL, value)";
     const QByteArray insert = QByteArray("INSERT INTO ") + ArchiveFormat::metaTable +
                               " (key, value) VALUES ('formatVersion', ?1), ('exportedAt', ?2), "
                               "('appVersion', ?3)";
     if (!db.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", error) ||
         !db.exec(setId.constData(), error) || !db.exec("BEGIN IMMEDIATE", error))
         return false;
-    bool written = db.exec(drop.constData(), error) && db.exec(create.constData(), error);
+    bool written = db.exec(drop.constData(), error) && db.exec(ArchiveFormat::metaTableSql, error);
     if (written) {
         SqliteStatement statement(db.handle(), insert.constData());
         statement.bind(1, ArchiveFormat::version);

@@ -4,7 +4,7 @@
 #include "ArchiveFile.h"
 #include "ArchiveReader.h"
 #include "DataExporter.h"
-#include "ArchiveFormat.h"
+#include "EntityStore.h"
 #include "PreferenceStore.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
@@ -16,21 +16,36 @@
 #include <QFileInfo>
 
 namespace {
-// Copies the checked file over the store in one transaction: the pages as they are, which is
-// many times faster than adding the records one by one. Its schema was checked to be the
-// store's own, so only the file's two tables of its own come along; they go after.
-bool copyOver(SqliteDatabase& source, SqliteDatabase& store, const DataRestorer::Progress& progress, Error* error)
+// The suite's keys that belong to this machine: an export may carry them, a restore never
+// applies them (a file must not switch the privacy lock off, or on).
+const char* const keptOnRestore[] = {"isPassCodeEnabled"};
+
+// Replaces every record of the store with the checked file's in one transaction: the file is
+// attached and each table copied row by row into the store's own tables and indexes, so only
+// records come along (never the file's own tables, page size or anything else of it), and a
+// failure anywhere leaves the store exactly as it was.
+bool copyOver(SqliteDatabase& store, const QString& file, const DataRestorer::Progress& progress, Error* error)
 {
-    if (!source.copyTo(store, progress, error))
-        return false;
-    const QByteArray tidy = QByteArray("BEGIN IMMEDIATE; DROP TABLE IF EXISTS ") + ArchiveFormat::metaTable +
-                            "; DROP TABLE IF EXISTS " + ArchiveFormat::preferencesTable +
-                            "; PRAGMA application_id = 0; COMMIT";
-    if (!store.exec(tidy.constData(), error)) {
-        store.exec("ROLLBACK");
+    SqliteStatement attach(store.handle(), "ATTACH DATABASE ?1 AS archive");
+    attach.bind(1, file);
+    if (!attach.isValid() || attach.step() || !attach.succeeded()) {
+        *error = store.lastError();
         return false;
     }
-    return true;
+    bool copied = store.exec("BEGIN IMMEDIATE", error);
+    for (int k = entityKindCount - 1; copied && k >= 0; --k)
+        copied = store.exec(QByteArray("DELETE FROM main.").append(EntityStore::table(EntityKind(k))).constData(), error);
+    for (int k = 0; copied && k < entityKindCount; ++k) {
+        const QByteArray table = EntityStore::table(EntityKind(k));
+        copied = store.exec(("INSERT INTO main." + table + " SELECT * FROM archive." + table).constData(), error);
+        if (copied && progress)
+            progress(double(k + 1) / entityKindCount);
+    }
+    copied = copied && store.exec("COMMIT", error);
+    if (!copied)
+        store.exec("ROLLBACK");
+    store.exec("DETACH DATABASE archive");
+    return copied;
 }
 } // namespace
 
@@ -97,8 +112,7 @@ bool DataRestorer::restoreRecords(Error* error, const Progress& progress) const
     // The pending restore is removed once this is done: the commit must be on disk first.
     if (!db->exec("PRAGMA synchronous = FULL", error))
         return false;
-    auto source = SqliteDatabase::open(pendingPath(), SqliteDatabase::OpenMode::ReadOnly, error);
-    return source && copyOver(*source, *db, progress, error);
+    return copyOver(*db, pendingPath(), progress, error);
 }
 
 void DataRestorer::abandon() const
@@ -110,7 +124,15 @@ void DataRestorer::abandon() const
 
 bool DataRestorer::finish(PreferenceStore& preferences, const QVariantMap& values, Error* error) const
 {
-    if (!preferences.replaceAll(values)) {
+    QVariantMap restored = values;
+    for (const char* name : keptOnRestore) {
+        const QString key = QLatin1String(name);
+        if (preferences.contains(key))
+            restored.insert(key, preferences.value(key));
+        else
+            restored.remove(key);
+    }
+    if (!preferences.replaceAll(restored)) {
         *error = ArchiveFile::failure(QStringLiteral("The preferences cannot be written"), preferences.filePath());
         return false;
     }

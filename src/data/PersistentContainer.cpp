@@ -2,7 +2,10 @@
 
 #include "AppGroup.h"
 #include "EntityStore.h"
+#include "CrashReporter.h"
 #include "ObjectContext.h"
+#include "SchemaObjects.h"
+#include "VisibleText.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
 #include "StoreSchema.h"
@@ -171,6 +174,25 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openConnection(Error* error
     return db;
 }
 
+void PersistentContainer::removeForeignObjects(SqliteDatabase& db)
+{
+    Error error;
+    QStringList removed;
+    if (!SchemaObjects::dropForeign(db, &removed, &error)) {
+        CrashReporter::log(QStringLiteral("PersistentContainer: objects that are not the store's could not be removed: ") +
+                           error.logText());
+        return;
+    }
+    if (removed.isEmpty())
+        return;
+    m_removedForeignObjects = removed;
+    QStringList shown;
+    for (const QString& object : removed)
+        shown << VisibleText::of(object);
+    CrashReporter::log(QStringLiteral("PersistentContainer: removed from the store what is not its own: ") +
+                       shown.join(QStringLiteral(", ")));
+}
+
 void PersistentContainer::loadPersistentStores(
     const std::function<void(const StoreDescription&, const std::optional<Error>&)>& done)
 {
@@ -182,6 +204,8 @@ void PersistentContainer::loadPersistentStores(
             done(description, error);
             continue;
         }
+        if (!m_readOnly)
+            removeForeignObjects(*db);
         m_db = std::move(db);
         m_storePath = description.path;
         done(description, std::nullopt);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     void loadPersistentStores(
         const std::function<void(const StoreDescription&, const std::optional<Error>&)>& done);
     bool isLoaded() const { return m_db != nullptr; }
+    // What the last load removed from the store that was not its own (a view, a trigger, an
+    // export file's tables an interrupted restore of an older version left): the records
+    // beside them may be a mix, so the app offers the latest backup.
+    QStringList removedForeignObjects() const { return m_removedForeignObjects; }
     QString storePath() const { return m_storePath; }
 
     // Copies the loaded store at `from` to `to` with SQLite's backup, verifies the copy, puts
@@ -52,11 +57,13 @@ private:
     std::unique_ptr<SqliteDatabase> openStore(const QString& path, Error* error) const;
     std::unique_ptr<SqliteDatabase> openReadOnly(const QString& path, Error* error) const;
     std::unique_ptr<SqliteDatabase> openConnection(Error* error) const;
+    void removeForeignObjects(SqliteDatabase& db);
 
     QString m_name;
     QList<StoreDescription> m_descriptions;
     std::unique_ptr<SqliteDatabase> m_db;
     QString m_storePath;
     Error m_unavailable;
+    QStringList m_removedForeignObjects;
     bool m_readOnly = false;
 };

@@ -5,6 +5,23 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+namespace {
+// SQLite would wait forever reading a FIFO (or a device) in place of a database or its
+// journal; anything but a regular file is refused before it is opened.
+QString specialFileAt(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const QString candidate = path + QLatin1String(suffix);
+        struct stat info {};
+        if (::stat(QFile::encodeName(candidate).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return candidate;
+    }
+    return {};
+}
+} // namespace
+
 std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMode mode,
                                                      Error* error)
 {
@@ -13,6 +30,11 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMo
     case OpenMode::ExistingOnly: flags |= SQLITE_OPEN_READWRITE; break;
     case OpenMode::CreateIfMissing: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    }
+    if (const QString special = specialFileAt(path); !special.isEmpty()) {
+        if (error)
+            *error = makeError(SQLITE_CANTOPEN, QStringLiteral("Not a regular file"), special);
+        return nullptr;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);

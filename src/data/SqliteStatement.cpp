@@ -114,6 +114,11 @@ int SqliteStatement::integer(int column) const
     return sqlite3_column_int(m_stmt, column);
 }
 
+qint64 SqliteStatement::integer64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
 QDateTime SqliteStatement::date(int column) const
 {
     if (isNull(column))

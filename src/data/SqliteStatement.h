@@ -40,6 +40,7 @@ public:
     QUuid uuid(int column) const;
     double real(int column) const;
     int integer(int column) const;
+    qint64 integer64(int column) const;
     bool boolean(int column) const { return integer(column) != 0; }
     QDateTime date(int column) const;
 

@@ -1,4 +1,5 @@
 #include "AppDataArchive.h"
+#include "AlertController.h"
 #include "AppDelegate.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
@@ -13,6 +14,7 @@
 #include "Preferences.h"
 #include "QmlModules.h"
 #include "QuickTestSupport.h"
+#include "SqliteDatabase.h"
 #include "SceneDelegate.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
@@ -141,6 +143,56 @@ private slots:
         QTRY_VERIFY(QuickTestSupport::findItemShowing(content, QStringLiteral("Coffee")));
         QCOMPARE(Localization::text("button.edit"), QStringLiteral("Bearbeiten"));
         QVERIFY(QuickTestSupport::findItemShowing(content, QStringLiteral("Bearbeiten")));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
+    }
+
+    // A start that found parts of an export file in the store (a failed restore of an older
+    // version) removes them and offers the latest backup over the window; a start that found
+    // nothing to remove offers nothing.
+    void aRepairedStoreOffersTheLatestBackup_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("repaired") << true;
+        QTest::newRow("ordinary start") << false;
+    }
+    void aRepairedStoreOffersTheLatestBackup()
+    {
+        QFETCH(bool, damaged);
+        TestEnvironment env;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Preferences::setOnboardingShown(true);
+        StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Before"), 0);
+        CoreDataStack::shared().saveContext();
+        Error error;
+        const QString backup = AppDataArchive::restorer().backUpCurrentData(AppDataArchive::userPreferences(), &error);
+        QVERIFY(!backup.isEmpty());
+        if (damaged) {
+            const QString store = env.storePath();
+            CoreDataStack::resetSharedForTesting();
+            auto db = SqliteDatabase::open(store, SqliteDatabase::OpenMode::ExistingOnly, &error);
+            QVERIFY(db && db->exec("CREATE VIEW BrevantPreferences AS SELECT 'a' AS key"));
+            db.reset();
+            TestEnvironment::relaunch();
+        }
+
+        SceneDelegate scene;
+        scene.willConnect();
+        QVERIFY(scene.window());
+        const auto offer = [&scene]() -> AlertController* {
+            for (ViewController* presented : scene.shell()->presentedViewControllers())
+                if (auto* alert = qobject_cast<AlertController*>(presented))
+                    if (alert->title() == QLatin1String("Your data was repaired"))
+                        return alert;
+            return nullptr;
+        };
+        if (damaged) {
+            QTRY_VERIFY(offer());
+            QVERIFY(offer()->message().contains(QFileInfo(backup).fileName()));
+        } else {
+            // The offer is queued behind the window: once the queue is through, there is none.
+            QCoreApplication::processEvents();
+            QVERIFY(!offer());
+        }
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

@@ -2,11 +2,14 @@
 #include "ArchiveFormat.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "DataExporter.h"
 #include "DataRestorer.h"
 #include "Localization.h"
+#include "PersistentContainer.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
+#include "SqliteDatabase.h"
 #include "StoreFixture.h"
 #include "StoreProbe.h"
 #include "TestEnvironment.h"
@@ -19,6 +22,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 // Export and restore: the round trip is exact, a file that fails its check changes nothing,
 // and an export or restore cut short leaves either the old data or the new, never a mix.
@@ -133,6 +138,56 @@ void execute(const QString& file, const char* sql)
     QVERIFY2(rc == SQLITE_OK, qPrintable(error));
 }
 
+// The same records in a new file whose text is UTF-16: SQLite copies nothing between
+// encodings, so row by row.
+void copyAsUtf16(const QString& from, const QString& to)
+{
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    QVERIFY(sqlite3_open(QFile::encodeName(from).constData(), &source) == SQLITE_OK);
+    QVERIFY(sqlite3_open(QFile::encodeName(to).constData(), &target) == SQLITE_OK);
+    QVERIFY(sqlite3_exec(target, "PRAGMA encoding = 'UTF-16le'", nullptr, nullptr, nullptr) == SQLITE_OK);
+    sqlite3_stmt* schema = nullptr;
+    sqlite3_prepare_v2(source, "SELECT name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type DESC", -1, &schema, nullptr);
+    QStringList tables;
+    while (sqlite3_step(schema) == SQLITE_ROW) {
+        QVERIFY(sqlite3_exec(target, reinterpret_cast<const char*>(sqlite3_column_text(schema, 1)), nullptr, nullptr, nullptr) == SQLITE_OK);
+        if (QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(schema, 1))).startsWith("CREATE TABLE"))
+            tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+    }
+    sqlite3_finalize(schema);
+    for (const QString& table : tables) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(source, ("SELECT * FROM " + table).toUtf8().constData(), -1, &rows, nullptr);
+        const int columns = sqlite3_column_count(rows);
+        const QString marks = QStringList(columns, QStringLiteral("?")).join(u',');
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(target, ("INSERT INTO " + table + " VALUES (" + marks + ")").toUtf8().constData(), -1, &insert, nullptr);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                sqlite3_bind_value(insert, c + 1, sqlite3_column_value(rows, c));
+            QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_finalize(rows);
+    }
+    const QByteArray header = "PRAGMA application_id = " + QByteArray::number(ArchiveFormat::applicationId) +
+                              "; PRAGMA user_version = " + StoreProbe(from).column("PRAGMA user_version").value(0).toUtf8();
+    QVERIFY(sqlite3_exec(target, header.constData(), nullptr, nullptr, nullptr) == SQLITE_OK);
+    sqlite3_close(target);
+    sqlite3_close(source);
+}
+
+// Everything a refused file must leave as it was: the store's records and schema, and the
+// preferences file byte for byte.
+QString untouchedState(const TestEnvironment& env)
+{
+    return currentData(env) + QLatin1Char('\n') +
+           StoreProbe(env.storePath()).column("SELECT type || ' ' || name FROM sqlite_master ORDER BY 1").join(u',') +
+           QLatin1Char('\n') + QString::fromLatin1(StoreProbe::fileHash(PreferenceStore::suite().filePath()).toHex());
+}
+
 // Export and restore in a child process, so a kill can cut them anywhere.
 int runChild(const QStringList& arguments)
 {
@@ -231,7 +286,46 @@ private slots:
         row("id in braces", "sql:UPDATE Reason SET id = '{' || id || '}'", ArchiveProblem::invalidValues);
         row("missing column", "sql:ALTER TABLE Reward DROP COLUMN isRemoved", ArchiveProblem::damaged);
         row("trigger", "sql:CREATE TRIGGER wipe AFTER INSERT ON DiaryEntry BEGIN DELETE FROM Habit; END",
+            ArchiveProblem::unexpectedContent);
+        row("preferences as a view",
+            "sql:DROP TABLE BrevantPreferences; CREATE VIEW BrevantPreferences AS SELECT 'summaryTitle' AS key, "
+            "'text' AS type, 'x' AS value",
+            ArchiveProblem::unexpectedContent);
+        row("archive table as a view",
+            "sql:DROP TABLE BrevantArchive; CREATE VIEW BrevantArchive AS SELECT 'formatVersion' AS key, 1 AS value",
+            ArchiveProblem::unexpectedContent);
+        row("archive table as an endless view",
+            "sql:DROP TABLE BrevantArchive; CREATE VIEW BrevantArchive AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+            "SELECT i + 1 FROM n) SELECT 'formatVersion' AS key, 1 AS value FROM n WHERE i < 0",
+            ArchiveProblem::unexpectedContent);
+        row("extra table", "sql:CREATE TABLE Notes (text)", ArchiveProblem::unexpectedContent);
+        row("extra index", "sql:CREATE INDEX Habit_name ON Habit(name)", ArchiveProblem::unexpectedContent);
+        row("archive table with another column", "sql:ALTER TABLE BrevantArchive ADD COLUMN note TEXT",
             ArchiveProblem::damaged);
+        row("utf-16 text", "utf16", ArchiveProblem::wrongEncoding);
+        row("fifo", "fifo", ArchiveProblem::notRegularFile);
+        row("directory", "directory", ArchiveProblem::notRegularFile);
+        row("fifo as its log", "fifo-wal", ArchiveProblem::notRegularFile);
+        row("long habit name", "sql:UPDATE Habit SET name = replace(hex(zeroblob(10001)), '00', 'x')",
+            ArchiveProblem::textTooLong);
+        row("long diary note", "sql:UPDATE DiaryEntry SET note = replace(hex(zeroblob(10001)), '00', 'ü')",
+            ArchiveProblem::textTooLong);
+        row("large setting",
+            "sql:UPDATE BrevantPreferences SET value = replace(hex(zeroblob(65537)), '00', 'x') WHERE key = 'summaryTitle'",
+            ArchiveProblem::settingTooLarge);
+        row("large setting key",
+            "sql:INSERT INTO BrevantPreferences VALUES (replace(hex(zeroblob(65537)), '00', 'k'), 'text', 'v')",
+            ArchiveProblem::settingTooLarge);
+        row("large file detail", "sql:UPDATE BrevantArchive SET value = replace(hex(zeroblob(65537)), '00', 'x') WHERE key = 'appVersion'",
+            ArchiveProblem::settingTooLarge);
+        row("many settings",
+            "sql:WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+            "INSERT INTO BrevantPreferences SELECT 'key' || i, 'text', 'v' FROM n",
+            ArchiveProblem::tooManyRecords);
+        row("many habits",
+            "sql:WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+            "INSERT INTO Habit (id, name) SELECT printf('6f1b7c2e-0000-4000-8000-%012d', i), 'h' FROM n",
+            ArchiveProblem::tooManyRecords);
         row("missing index", "sql:DROP INDEX Goal_habit", ArchiveProblem::damaged);
         row("bad preference", "sql:UPDATE BrevantPreferences SET type = 'date', value = 'soon' WHERE key = 'summaryTitle'",
             ArchiveProblem::invalidPreferences);
@@ -264,6 +358,19 @@ private slots:
                 scribble.seek(at + 8);
                 scribble.write(QByteArray(64, '\xA5'));
             }
+        } else if (damage == QLatin1String("utf16")) {
+            const QString utf8 = files.filePath(QStringLiteral("utf8.brevant"));
+            QVERIFY(QFile::rename(file, utf8));
+            copyAsUtf16(utf8, file);
+            QCOMPARE(StoreProbe(file).column("PRAGMA encoding"), QStringList{QStringLiteral("UTF-16le")});
+        } else if (damage == QLatin1String("fifo") || damage == QLatin1String("directory")) {
+            QVERIFY(QFile::remove(file));
+            if (damage == QLatin1String("fifo"))
+                QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            else
+                QVERIFY(QDir().mkdir(file));
+        } else if (damage == QLatin1String("fifo-wal")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file + QStringLiteral("-wal")).constData(), 0600), 0);
         } else if (damage == QLatin1String("store")) {
             CoreDataStack::resetSharedForTesting();
             QFile::remove(file);
@@ -271,7 +378,7 @@ private slots:
         } else {
             execute(file, damage.mid(4).toUtf8().constData());
         }
-        const QString before = currentData(env);
+        const QString before = untouchedState(env);
         const DataRestorer restorer = AppDataArchive::restorer();
 
         const ArchiveReader::Result checked = ArchiveReader::prepare(file, restorer.workingCopyPath());
@@ -280,7 +387,248 @@ private slots:
         QVERIFY(!ArchiveReader::problemText(checked.problem, checked.detail).isEmpty());
         QVERIFY(!QFile::exists(restorer.workingCopyPath()));
         QVERIFY(!restorer.hasPendingRestore());
-        QCOMPARE(currentData(env), before);
+        QCOMPARE(untouchedState(env), before);
+        // Nothing is left in the container from the check, and the data still exports.
+        QCOMPARE(QDir(env.containerPath()).entryList({QStringLiteral("*.part*"), QStringLiteral("restore-*")},
+                                                     QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(exportNow(files.filePath(QStringLiteral("after.brevant"))));
+    }
+
+    void limitsAreNamed_data()
+    {
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << int(ArchiveProblem::textTooLong) << QStringLiteral("Habit.name")
+                              << QStringLiteral("The file has a text longer than 10,000 characters (Habit.name).");
+        QTest::newRow("setting") << int(ArchiveProblem::settingTooLarge) << QStringLiteral("summaryTitle")
+                                 << QStringLiteral("The file has a setting larger than 64 KiB (summaryTitle).");
+        QTest::newRow("habits") << int(ArchiveProblem::tooManyRecords) << QStringLiteral("Habit")
+                                << QStringLiteral("The file holds more than Brevant restores (Habit: at most 1,000).");
+        QTest::newRow("records") << int(ArchiveProblem::tooManyRecords) << QStringLiteral("records")
+                                 << QStringLiteral("The file holds more than Brevant restores (records: at most 1,000,000).");
+    }
+    void limitsAreNamed()
+    {
+        QFETCH(int, problem);
+        QFETCH(QString, detail);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QCOMPARE(ArchiveReader::problemText(ArchiveProblem(problem), detail), text);
+    }
+
+    // A step of the restore that fails after the first records went in takes them all back.
+    void failedRestoreTakesEverythingBack()
+    {
+        TestEnvironment env;
+        fillStore(QStringLiteral("B"));
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("b.brevant"));
+        QVERIFY(exportNow(file));
+        QFile::remove(env.storePath());
+        QFile::remove(PreferenceStore::suite().filePath());
+        TestEnvironment::relaunch();
+        fillStore(QStringLiteral("A"));
+        const QString before = untouchedState(env);
+        const DataRestorer restorer = AppDataArchive::restorer();
+        QVERIFY(ArchiveReader::prepare(file, restorer.workingCopyPath()).summary);
+        Error error;
+        QVERIFY(restorer.decide(&error));
+        // The last table cannot be read: every table before it was already copied.
+        execute(restorer.pendingPath(), "DROP TABLE DiaryEntry");
+        QVERIFY(!restorer.restoreRecords(&error));
+        restorer.abandon();
+        QCOMPARE(untouchedState(env), before);
+        QVERIFY(exportNow(files.filePath(QStringLiteral("after.brevant"))));
+    }
+
+    // What a file's write-ahead log holds is part of the file.
+    void fileWithItsLogIsRestoredWhole()
+    {
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        QTemporaryDir files;
+        const QString exported = files.filePath(QStringLiteral("exported.brevant"));
+        QVERIFY(exportNow(exported));
+        const QString file = files.filePath(QStringLiteral("with-log.brevant"));
+        sqlite3* db = nullptr;
+        QVERIFY(sqlite3_open(QFile::encodeName(exported).constData(), &db) == SQLITE_OK);
+        QVERIFY(sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                                 "INSERT INTO Habit (id, name, position) VALUES "
+                                 "('6f1b7c2e-0000-4000-8000-000000000001', 'Only in the log', 9)",
+                             nullptr, nullptr, nullptr) == SQLITE_OK);
+        // Taken while the log still holds the habit, as a copy of a file in use would be.
+        QVERIFY(QFile::copy(exported, file));
+        QVERIFY(QFile::copy(exported + QStringLiteral("-wal"), file + QStringLiteral("-wal")));
+        sqlite3_close(db);
+        const QByteArray fileHash = StoreProbe::fileHash(file);
+        const QByteArray logHash = StoreProbe::fileHash(file + QStringLiteral("-wal"));
+        const QStringList beside = QDir(files.path()).entryList(QDir::Files | QDir::Hidden);
+
+        QVERIFY(restoreNow(file));
+        QVERIFY(StoreProbe(env.storePath()).column("SELECT name FROM Habit").contains(QStringLiteral("Only in the log")));
+        // The chosen file is only read: nothing written into it or beside it.
+        QCOMPARE(StoreProbe::fileHash(file), fileHash);
+        QCOMPARE(StoreProbe::fileHash(file + QStringLiteral("-wal")), logHash);
+        QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), beside);
+    }
+
+    void otherPageSizeIsRestored()
+    {
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("pages.brevant"));
+        QVERIFY(exportNow(file));
+        execute(file, "PRAGMA page_size = 8192; VACUUM");
+        QCOMPARE(StoreProbe(file).column("PRAGMA page_size"), QStringList{QStringLiteral("8192")});
+        const QString expected = archiveContent(file);
+        QVERIFY(restoreNow(file));
+        const QString again = files.filePath(QStringLiteral("again.brevant"));
+        QVERIFY(exportNow(again));
+        QCOMPARE(archiveContent(again), expected);
+    }
+
+    // The privacy lock guards this machine; a file neither switches it off nor on.
+    void restoreKeepsThePrivacyLock_data()
+    {
+        QTest::addColumn<bool>("inFile");
+        QTest::addColumn<bool>("here");
+        QTest::newRow("file off, lock on here") << false << true;
+        QTest::newRow("file on, lock off here") << true << false;
+    }
+    void restoreKeepsThePrivacyLock()
+    {
+        QFETCH(bool, inFile);
+        QFETCH(bool, here);
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        Preferences::setPassCodeEnabled(inFile);
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("lock.brevant"));
+        QVERIFY(exportNow(file));
+        Preferences::setPassCodeEnabled(here);
+        Preferences::setSummaryTitle(QStringLiteral("Changed"));
+        QVERIFY(PreferenceStore::suite().sync());
+        QVERIFY(restoreNow(file));
+        TestEnvironment::relaunch();
+        QCOMPARE(Preferences::isPassCodeEnabled(), here);
+        QCOMPARE(Preferences::summaryTitle(), QStringLiteral("A Meine Gewohnheiten"));
+    }
+
+    // An export never lands on the app's live files: the store or the preferences would be
+    // replaced by an export file.
+    void exportRefusesTheAppsOwnFolders_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the store") << QStringLiteral("store");
+        QTest::newRow("the shared preferences") << QStringLiteral("suite");
+        QTest::newRow("the app's preferences") << QStringLiteral("standard");
+        QTest::newRow("new file in the container") << QStringLiteral("container/new.brevant");
+        QTest::newRow("new folder in the container") << QStringLiteral("container/not/yet.brevant");
+        QTest::newRow("through ..") << QStringLiteral("dotdot");
+        QTest::newRow("through a symlinked folder") << QStringLiteral("linked-folder");
+        QTest::newRow("symlink to the store") << QStringLiteral("link");
+        QTest::newRow("up from a symlinked folder") << QStringLiteral("link-up");
+    }
+    void exportRefusesTheAppsOwnFolders()
+    {
+        QFETCH(QString, target);
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        QTemporaryDir files;
+        QString path;
+        if (target == QLatin1String("store"))
+            path = env.storePath();
+        else if (target == QLatin1String("suite"))
+            path = PreferenceStore::suite().filePath();
+        else if (target == QLatin1String("standard"))
+            path = PreferenceStore::standard().filePath();
+        else if (target.startsWith(QLatin1String("container/")))
+            path = env.containerPath() + target.mid(9);
+        else if (target == QLatin1String("dotdot"))
+            path = files.path() + QStringLiteral("/../") + QDir(files.path() + QStringLiteral("/..")).relativeFilePath(env.containerPath()) +
+                   QStringLiteral("/Backups/../new.brevant");
+        else if (target == QLatin1String("linked-folder")) {
+            QVERIFY(QFile::link(env.containerPath(), files.filePath(QStringLiteral("folder"))));
+            path = files.filePath(QStringLiteral("folder/") + QFileInfo(env.storePath()).fileName());
+        } else if (target == QLatin1String("link-up")) {
+            // The file system goes up from the link's target, into the container.
+            QVERIFY(QDir().mkpath(env.containerPath() + QStringLiteral("/Backups")));
+            QVERIFY(QFile::link(env.containerPath() + QStringLiteral("/Backups"), files.filePath(QStringLiteral("up"))));
+            path = files.filePath(QStringLiteral("up/../") + QFileInfo(env.storePath()).fileName());
+        } else {
+            QVERIFY(QFile::link(env.storePath(), files.filePath(QStringLiteral("link.brevant"))));
+            path = files.filePath(QStringLiteral("link.brevant"));
+        }
+        PreferenceStore::standard().setValue(QStringLiteral("appOpenCount"), 3);
+        QVERIFY(PreferenceStore::standard().sync());
+        const QString before = untouchedState(env);
+        const QByteArray standardBefore = StoreProbe::fileHash(PreferenceStore::standard().filePath());
+        Error error;
+        QVERIFY(!AppDataArchive::exportTo(path, &error));
+        QVERIFY2(error.description.startsWith(QStringLiteral("Brevant keeps its own data in ")), qPrintable(error.description));
+        QCOMPARE(untouchedState(env), before);
+        QCOMPARE(StoreProbe::fileHash(PreferenceStore::standard().filePath()), standardBefore);
+        // Beside them, an export is as welcome as ever.
+        QVERIFY(exportNow(files.filePath(QStringLiteral("fine.brevant"))));
+    }
+
+    // A FIFO in place of the store is refused at once rather than read forever.
+    void specialFileInPlaceOfTheStore()
+    {
+        TestEnvironment env;
+        QDir().mkpath(env.containerPath());
+        QCOMPARE(::mkfifo(QFile::encodeName(env.storePath()).constData(), 0600), 0);
+        Error error;
+        QVERIFY(!SqliteDatabase::open(env.storePath(), SqliteDatabase::OpenMode::ReadOnly, &error));
+        QVERIFY(!SqliteDatabase::open(env.storePath(), SqliteDatabase::OpenMode::ExistingOnly, &error));
+        QVERIFY(!AppDataArchive::summarizeStore(env.storePath()));
+        PersistentContainer widgetView(QStringLiteral("Brevant"));
+        widgetView.setReadOnly(true);
+        widgetView.storeDescriptions().first().path = env.storePath();
+        bool failed = false;
+        widgetView.loadPersistentStores([&](const auto&, const std::optional<Error>& e) { failed = e.has_value(); });
+        QVERIFY(failed);
+    }
+
+    // A store an older version left holding parts of an export file (a failed restore) has
+    // them removed at the next start, and says so in the log.
+    void foreignObjectsAreRemovedAtStart()
+    {
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        const QString records = StoreProbe(env.storePath()).dump();
+        CoreDataStack::resetSharedForTesting();
+        execute(env.storePath(),
+                "CREATE TABLE BrevantArchive (key TEXT PRIMARY KEY NOT NULL, value); "
+                "CREATE VIEW BrevantPreferences AS SELECT 'a' AS key; "
+                "CREATE TRIGGER wipe AFTER INSERT ON DiaryEntry BEGIN DELETE FROM Habit; END; "
+                "CREATE INDEX Habit_name ON Habit(name); PRAGMA application_id = 1112692308");
+        CrashReporter::clearRecent();
+        TestEnvironment::relaunch();
+        QVERIFY(!Habit::fetchHabits().isEmpty());
+        const QStringList removed = CoreDataStack::shared().persistentContainer().removedForeignObjects();
+        QCOMPARE(removed.size(), 4);
+        QVERIFY(removed.contains(QStringLiteral("view BrevantPreferences")));
+        QVERIFY(StoreProbe(env.storePath())
+                    .column("SELECT name FROM sqlite_master WHERE name LIKE 'Brevant%' OR name = 'Habit_name' "
+                            "OR type IN ('view', 'trigger')")
+                    .isEmpty());
+        QCOMPARE(StoreProbe(env.storePath()).column("PRAGMA application_id"), QStringList{QStringLiteral("0")});
+        QCOMPARE(StoreProbe(env.storePath()).dump(), records);
+        QVERIFY(CrashReporter::recentLines().join(u'\n').contains(QStringLiteral("view BrevantPreferences")));
+        // Exports and restores work again.
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("repaired.brevant"));
+        QVERIFY(exportNow(file));
+        QVERIFY(restoreNow(file));
+        QCOMPARE(StoreProbe(env.storePath()).dump(), records);
+        // An ordinary start removes nothing.
+        TestEnvironment::relaunch();
+        QVERIFY(!Habit::fetchHabits().isEmpty());
+        QVERIFY(CoreDataStack::shared().persistentContainer().removedForeignObjects().isEmpty());
     }
 
     void olderStoreVersionIsRead()

@@ -9,6 +9,8 @@
 #include "Habit.h"
 #include "Localization.h"
 #include "MainVC.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
 #include "ScreenHarness.h"
 #include "SettingsVC.h"
 #include "StoreFixture.h"
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 // The settings' export and restore: the dialogs' answers lead to a file, a confirmation that
 // names both sides, the replaced data, or a clear refusal, and a cancel changes nothing.
@@ -159,6 +163,98 @@ private slots:
         QCOMPARE(harness->alert()->title(), QStringLiteral("The file cannot be restored"));
         QVERIFY(harness->alert()->message().startsWith(QStringLiteral("This file is not a Brevant export.")));
         QCOMPARE(habitNames(), QStringLiteral("Smoking"));
+    }
+
+    // Neither a pipe nor the app's own files: refused at once, with the reason, and the data
+    // and preferences as they were.
+    void refusedPathsSayWhy_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("restore from a fifo") << false << QStringLiteral("fifo") << QStringLiteral("The file cannot be restored")
+                                             << QStringLiteral("The file is not a regular file");
+        QTest::newRow("restore from a folder") << false << QStringLiteral("folder") << QStringLiteral("The file cannot be restored")
+                                               << QStringLiteral("The file is not a regular file");
+        QTest::newRow("export over the preferences") << true << QStringLiteral("preferences") << QStringLiteral("Export failed")
+                                                     << QStringLiteral("The data could not be exported: Brevant keeps its own data in");
+        QTest::newRow("export over the store") << true << QStringLiteral("store") << QStringLiteral("Export failed")
+                                               << QStringLiteral("The data could not be exported: Brevant keeps its own data in");
+    }
+    void refusedPathsSayWhy()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        QFETCH(QString, reason);
+        addHabit(QStringLiteral("Smoking"));
+        Preferences::setSummaryTitle(QStringLiteral("Mine"));
+        QVERIFY(PreferenceStore::suite().sync());
+        if (target == QLatin1String("fifo")) {
+            answer = files->filePath(QStringLiteral("pipe.brevant"));
+            QCOMPARE(::mkfifo(QFile::encodeName(answer).constData(), 0600), 0);
+        } else if (target == QLatin1String("folder")) {
+            answer = files->path();
+        } else {
+            answer = target == QLatin1String("store") ? harness->environment().storePath()
+                                                      : PreferenceStore::suite().filePath();
+        }
+        SettingsVC* settings = openSettings();
+        QVERIFY(PreferenceStore::suite().sync());
+        const QByteArray storeBefore = StoreProbe(harness->environment().storePath()).dump().toUtf8();
+        const QByteArray preferencesBefore = StoreProbe::fileHash(PreferenceStore::suite().filePath());
+        QVERIFY(ended(save ? DataTransfer::exportData(settings) : DataTransfer::restoreData(settings), false));
+        QVERIFY(harness->alert());
+        QCOMPARE(harness->alert()->title(), title);
+        QVERIFY2(harness->alert()->message().startsWith(reason), qPrintable(harness->alert()->message()));
+        QCOMPARE(StoreProbe(harness->environment().storePath()).dump().toUtf8(), storeBefore);
+        QVERIFY(PreferenceStore::suite().sync());
+        QCOMPARE(StoreProbe::fileHash(PreferenceStore::suite().filePath()), preferencesBefore);
+        QCOMPARE(Preferences::summaryTitle(), QStringLiteral("Mine"));
+    }
+
+    // After a start that repaired the store, the latest backup is offered and restores through
+    // the usual confirmation.
+    void repairedStoreOffersTheLatestBackup()
+    {
+        addHabit(QStringLiteral("Before"));
+        Error error;
+        const QString backup = AppDataArchive::restorer().backUpCurrentData(AppDataArchive::userPreferences(), &error);
+        QVERIFY(!backup.isEmpty());
+        QCOMPARE(AppDataArchive::latestBackup(), backup);
+        Habit::fetchHabits().first()->setName(QStringLiteral("Mixed"));
+        CoreDataStack::shared().saveContext();
+
+        SettingsVC* settings = openSettings();
+        DataTransfer* transfer = DataTransfer::offerBackup(settings, backup);
+        QSignalSpy spy(transfer, &DataTransfer::finished);
+        QVERIFY(transfer->offer());
+        QCOMPARE(harness->alert(), transfer->offer());
+        QCOMPARE(transfer->offer()->title(), QStringLiteral("Your data was repaired"));
+        QVERIFY(transfer->offer()->message().contains(QFileInfo(backup).fileName()));
+        QVERIFY(harness->answerAlert(QStringLiteral("Restore backup…")));
+        QTRY_VERIFY(transfer->confirmation());
+        QVERIFY(transfer->confirmation()->message().contains(QStringLiteral("Habits in the file (1): Before")));
+        QVERIFY(harness->answerAlert(QStringLiteral("Replace")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QVERIFY(spy.first().first().toBool());
+        QCOMPARE(habitNames(), QStringLiteral("Before"));
+    }
+
+    void repairOfferCanBeDeclined()
+    {
+        addHabit(QStringLiteral("Kept"));
+        Error error;
+        const QString backup = AppDataArchive::restorer().backUpCurrentData(AppDataArchive::userPreferences(), &error);
+        SettingsVC* settings = openSettings();
+        DataTransfer* transfer = DataTransfer::offerBackup(settings, backup);
+        QSignalSpy spy(transfer, &DataTransfer::finished);
+        QVERIFY(harness->answerAlert(QStringLiteral("Keep as it is")));
+        QTRY_COMPARE(spy.count(), 1);
+        QVERIFY(!spy.first().first().toBool());
+        QCOMPARE(habitNames(), QStringLiteral("Kept"));
+        QCOMPARE(restoredCalls, 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ViewController.h"
 #include "WindowShell.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -89,6 +90,29 @@ DataTransfer* DataTransfer::restoreData(ViewController* from)
     return transfer;
 }
 
+DataTransfer* DataTransfer::offerBackup(ViewController* from, const QString& backup)
+{
+    auto* transfer = new DataTransfer(from);
+    auto* alert = new AlertController(Localization::text("backup.repair.title"),
+                                      Localization::text("backup.repair.message").arg(QFileInfo(backup).fileName()),
+                                      AlertController::alertStyle);
+    QPointer<DataTransfer> self(transfer);
+    alert->addAction(Localization::text("backup.repair.keep"), AlertAction::cancel, [self] {
+        if (self)
+            self->end(false);
+    });
+    alert->addAction(Localization::text("backup.repair.restore"), AlertAction::defaultStyle, [self, backup] {
+        if (self)
+            self->check(backup);
+    });
+    transfer->m_offer = alert;
+    if (from)
+        from->present(alert);
+    else
+        transfer->end(false);
+    return transfer;
+}
+
 QString DataTransfer::habitLine(const char* key, const QStringList& names)
 {
     QStringList shown;
@@ -100,6 +124,12 @@ QString DataTransfer::habitLine(const char* key, const QStringList& names)
 
 void DataTransfer::exportTo(const QString& file)
 {
+    Error refused;
+    if (AppDataArchive::refusesExportTarget(file, &refused)) {
+        failed(QStringLiteral("backup.export.failed.title"),
+               Localization::text("backup.export.failed").arg(refused.description));
+        return;
+    }
     const QString store = AppDataArchive::storePath();
     const QVariantMap preferences = AppDataArchive::userPreferences();
     auto error = std::make_shared<Error>();

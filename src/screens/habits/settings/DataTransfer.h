@@ -33,6 +33,11 @@ public:
 
     static DataTransfer* exportData(ViewController* from);
     static DataTransfer* restoreData(ViewController* from);
+    // After a start that removed foreign objects from the store: offers to restore `backup`
+    // through the same check and confirmation as a chosen file.
+    static DataTransfer* offerBackup(ViewController* from, const QString& backup);
+    // The offer, or null.
+    AlertController* offer() const { return m_offer; }
 
     // The steps after the file dialog, also for tests.
     void exportTo(const QString& file);
@@ -68,6 +73,7 @@ private:
     QPointer<WindowShell> m_shell;
     QPointer<AlertController> m_progressAlert;
     QPointer<AlertController> m_confirmation;
+    QPointer<AlertController> m_offer;
     QThread* m_thread = nullptr;
     double m_progress = -1;
     QString m_status;
