@@ -42,7 +42,7 @@ QUrl windowUrl()
 
 SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent)
 {
-    connect(&LockState::shared(), &LockState::lockedChanged, this, &SceneDelegate::followLinkAfterUnlock);
+    connect(&LockState::shared(), &LockState::lockedChanged, this, &SceneDelegate::followUpAfterUnlock);
 }
 
 SceneDelegate::~SceneDelegate() = default;
@@ -83,6 +83,11 @@ void SceneDelegate::offerBackupAfterRepair()
     CoreDataStack& stack = CoreDataStack::shared();
     if (stack.storeFailedToLoad() || stack.persistentContainer().removedForeignObjects().isEmpty() || !m_shell)
         return;
+    // Nothing shows behind the lock: the offer waits for the unlock.
+    if (LockState::shared().isLocked()) {
+        m_offerBackupAfterUnlock = true;
+        return;
+    }
     const QString backup = AppDataArchive::latestBackup();
     if (!backup.isEmpty())
         DataTransfer::offerBackup(m_shell->rootViewController(), backup);
@@ -248,9 +253,13 @@ void SceneDelegate::handleUrl(const QUrl& url)
     openHabit(id);
 }
 
-void SceneDelegate::followLinkAfterUnlock(bool locked)
+void SceneDelegate::followUpAfterUnlock(bool locked)
 {
-    if (locked || m_linkAfterUnlock.isNull())
+    if (locked)
+        return;
+    if (std::exchange(m_offerBackupAfterUnlock, false))
+        QMetaObject::invokeMethod(this, &SceneDelegate::offerBackupAfterRepair, Qt::QueuedConnection);
+    if (m_linkAfterUnlock.isNull())
         return;
     // After the cover has gone, by the same rule as any link.
     const QUuid id = std::exchange(m_linkAfterUnlock, QUuid());

@@ -64,7 +64,8 @@ public:
 private:
     void createEngine();
     void openHabit(const QUuid& id);
-    void followLinkAfterUnlock(bool locked);
+    // What waited for the cover to go: a habit link, the offer of a backup.
+    void followUpAfterUnlock(bool locked);
 
     std::unique_ptr<WindowShell> m_shell;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -74,4 +75,5 @@ private:
     RootScreen* m_root = nullptr;
     // The last habit link that came while the lock was on.
     QUuid m_linkAfterUnlock;
+    bool m_offerBackupAfterUnlock = false;
 };

@@ -7,6 +7,7 @@
 #include "Goal.h"
 #include "Habit.h"
 #include "Localization.h"
+#include "LockState.h"
 #include "MainNavController.h"
 #include "MainVC.h"
 #include "NavigationController.h"
@@ -152,12 +153,15 @@ private slots:
     void aRepairedStoreOffersTheLatestBackup_data()
     {
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("repaired") << true;
-        QTest::newRow("ordinary start") << false;
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("repaired") << true << false;
+        QTest::newRow("repaired, behind the lock") << true << true;
+        QTest::newRow("ordinary start") << false << false;
     }
     void aRepairedStoreOffersTheLatestBackup()
     {
         QFETCH(bool, damaged);
+        QFETCH(bool, locked);
         TestEnvironment env;
         Localization::configure(QLocale(QStringLiteral("en_US")));
         Preferences::setOnboardingShown(true);
@@ -178,6 +182,10 @@ private slots:
         SceneDelegate scene;
         scene.willConnect();
         QVERIFY(scene.window());
+        // Covered before the queued offer runs: it waits for the unlock.
+        QObject cover;
+        if (locked)
+            LockState::shared().setLocked(true, &cover);
         const auto offer = [&scene]() -> AlertController* {
             for (ViewController* presented : scene.shell()->presentedViewControllers())
                 if (auto* alert = qobject_cast<AlertController*>(presented))
@@ -185,6 +193,11 @@ private slots:
                         return alert;
             return nullptr;
         };
+        if (locked) {
+            QCoreApplication::processEvents();
+            QVERIFY(!offer());
+            LockState::shared().setLocked(false, &cover);
+        }
         if (damaged) {
             QTRY_VERIFY(offer());
             QVERIFY(offer()->message().contains(QFileInfo(backup).fileName()));
