@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Shell
 
 // A multi-line text field in a rounded frame.
 ScrollView {
@@ -11,6 +12,7 @@ ScrollView {
     property string accessibleName
     // Return (not Shift+Return, which starts a new line) confirms instead of breaking the line.
     property bool returnConfirms: false
+    property int maximumLength: AppMetrics.maxTextLength
     signal confirmed()
 
     implicitHeight: 120
@@ -39,5 +41,7 @@ ScrollView {
         Accessible.multiLine: true
         Keys.onReturnPressed: (event) => view.returnKey(event)
         Keys.onEnterPressed: (event) => view.returnKey(event)
+        // What goes past the longest text (a paste) is left out.
+        onTextChanged: if (length > view.maximumLength) remove(view.maximumLength, length)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Brevant.Kit
+import Brevant.Shell
 
 // The text field of a text-input alert, bound to its TextInputDialog.
 TextField {
@@ -14,6 +15,7 @@ TextField {
     leftPadding: 20
     rightPadding: 20
     text: model.text
+    maximumLength: AppMetrics.maxTextLength
     inputMethodHints: model.decimalKeypad ? Qt.ImhFormattedNumbersOnly
                     : !model.autoCapitalize ? Qt.ImhNoAutoUppercase
                     : Qt.ImhNone

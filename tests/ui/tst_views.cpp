@@ -1,3 +1,4 @@
+#include "ArchiveLimits.h"
 #include "CoreDataStack.h"
 #include "HabitCreationStepBaseVC.h"
 #include "HabitTemplate.h"
@@ -10,6 +11,7 @@
 #include "StoreFixture.h"
 #include "StoryboardRegistry.h"
 #include "Storyboards.h"
+#include "TextInputDialog.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -92,6 +94,33 @@ private slots:
 
     // An action's capsule holds its title: one too wide for a line at the narrowest window (a
     // long date or a long German title) wraps inside the capsule, and the capsule grows with it.
+    // A field takes no more than one text of an export file may hold, so what is written can
+    // always be restored; a longer paste is cut there.
+    void fieldsTakeNoMoreThanAnExportHolds_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("frame text view") << QByteArray("KTFrameTextView {}") << false;
+        QTest::newRow("text input field") << QByteArray("TextFieldContent {}") << true;
+    }
+    void fieldsTakeNoMoreThanAnExportHolds()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(bool, dialog);
+        QQmlEngine qml;
+        qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&qml);
+        component.setData("import QtQuick\nimport Brevant.Kit\n" + field, QUrl());
+        TextInputDialog model({}, {}, {}, {}, TextValidationRule::noRestriction(), {}, {});
+        QVariantMap properties;
+        if (dialog)
+            properties.insert(QStringLiteral("model"), QVariant::fromValue(&model));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        object->setProperty("text", QString(ArchiveLimits::maxTextLength + 50, QLatin1Char('x')));
+        QCOMPARE(object->property("text").toString().size(), qsizetype(ArchiveLimits::maxTextLength));
+    }
+
     void actionHoldsItsTitle_data()
     {
         QTest::addColumn<QByteArray>("action");

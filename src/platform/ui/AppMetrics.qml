@@ -6,4 +6,7 @@ import QtQuick
 QtObject {
     readonly property int pageMargin: 16
     readonly property int maxContentWidth: 560
+    // The longest text a field takes: what one text of an export file may hold, so that
+    // whatever is written can be restored.
+    readonly property int maxTextLength: 10000
 }
