@@ -41,6 +41,10 @@ ScrollView {
         Accessible.multiLine: true
         Keys.onReturnPressed: (event) => view.returnKey(event)
         Keys.onEnterPressed: (event) => view.returnKey(event)
+        // Tab leaves the field for the next control, as in every desktop form; nobody types
+        // a tab character into a note.
+        Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         // What goes past the longest text (a paste) is left out.
         onTextChanged: if (length > view.maximumLength) remove(view.maximumLength, length)
     }

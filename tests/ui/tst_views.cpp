@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(object->property("text").toString().size(), qsizetype(ArchiveLimits::maxTextLength));
     }
 
+    // Tab leaves a note for the next control and Shift+Tab for the one before, typing nothing.
+    void tabLeavesTheNoteField()
+    {
+        QQmlEngine qml;
+        qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&qml);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Brevant.Kit\n"
+                          "Column { width: 300\n"
+                          "  Button { objectName: 'before'; text: 'Before' }\n"
+                          "  KTFrameTextView { objectName: 'note'; width: 300 }\n"
+                          "  Button { objectName: 'after'; text: 'After' } }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QQuickWindow window;
+        auto* column = qobject_cast<QQuickItem*>(object.get());
+        column->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* note = QuickTestSupport::findItem(column, QStringLiteral("note"));
+        auto* area = note->property("textArea").value<QQuickItem*>();
+        area->forceActiveFocus();
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(window.activeFocusItem(), QuickTestSupport::findItem(column, QStringLiteral("after")));
+        area->forceActiveFocus();
+        QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(window.activeFocusItem(), QuickTestSupport::findItem(column, QStringLiteral("before")));
+        QCOMPARE(note->property("text").toString(), QString());
+    }
+
     void actionHoldsItsTitle_data()
     {
         QTest::addColumn<QByteArray>("action");
