@@ -78,6 +78,7 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.topController ? page.topController.title : ""
+            textFormat: Text.PlainText
             color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold

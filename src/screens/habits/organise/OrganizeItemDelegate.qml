@@ -84,7 +84,7 @@ Item {
             ToolTip.text: qsTrId("button.delete")
         }
 
-        Label {
+        KTLabel {
             anchors.left: deleteButton.right
             anchors.leftMargin: 6
             anchors.right: handle.left
