@@ -15,8 +15,13 @@ public:
     static PreferenceStore& suite();
     // Drops both stores so the next use reopens them (tests change the directories).
     static void resetForTesting();
+    // From now on both stores are opened for reading only (the widget program, which must
+    // leave the app's files as they are): their files are neither created nor tightened, and
+    // every change is refused.
+    static void setReadOnly(bool readOnly);
 
-    explicit PreferenceStore(const QString& filePath);
+    enum class Access { ReadWrite, ReadOnly };
+    explicit PreferenceStore(const QString& filePath, Access access = Access::ReadWrite);
 
     bool boolValue(const QString& key) const;
     int intValue(const QString& key) const;

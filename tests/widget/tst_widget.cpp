@@ -1,17 +1,23 @@
-// The widget's habit query and configuration, its read-only view of the store, its autostart
-// entry, and the widget program following the app's saves from another process.
+// The widget's habit query and configuration, its read-only view of the store and of the
+// shared preferences, its autostart entry, and the widget program following the app's saves
+// from another process and leaving the app's files as they are.
 #include "ChangeHabitIntent.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "HabitQuery.h"
 #include "ObjectContext.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "WidgetAutostart.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -50,13 +56,44 @@ void readAsWidget()
 {
     CoreDataStack::setReadOnly(true);
 }
+
+// Every file in `dir` with its bytes' hash and its permissions.
+QMap<QString, QByteArray> snapshot(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        files.insert(entry.fileName(), fileHash(entry.filePath()) + '|' +
+                                           QByteArray::number(int(entry.permissions()), 16));
+    return files;
+}
+
+// Runs the widget program until it has shown the widget and its habit chooser.
+bool runWidget(const QString& picture)
+{
+    QProcess widget;
+    widget.setProgram(QStringLiteral(BREVANT_WIDGET_EXECUTABLE));
+    widget.setArguments({QStringLiteral("--widget-id"), QUuid::createUuid().toString(QUuid::WithoutBraces),
+                         QStringLiteral("--grab-configuration"), picture, QStringLiteral("-platform"),
+                         QStringLiteral("offscreen")});
+    widget.setProcessChannelMode(QProcess::ForwardedChannels);
+    widget.start();
+    return widget.waitForFinished(60000) && widget.exitStatus() == QProcess::NormalExit &&
+           widget.exitCode() == 0;
+}
+
 } // namespace
 
 class WidgetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CoreDataStack::setReadOnly(false); }
+    void cleanup()
+    {
+        CoreDataStack::setReadOnly(false);
+        PreferenceStore::setReadOnly(false);
+    }
 
     void queryWithoutHabits()
     {
@@ -165,6 +202,60 @@ private slots:
         readAsWidget();
         QVERIFY(HabitQuery().suggestedEntities().isEmpty());
         QCOMPARE(QFile::exists(store), storeExists);
+    }
+
+    // The widget program only reads: on a container the app left (the store closed, so no -wal
+    // or -shm), or one whose store it refuses, it creates, changes and removes no file: the
+    // shared preferences, the store and the log stay byte for byte as they were.
+    void widgetLeavesContainerAsItIs_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<bool>("preferences");
+        QTest::newRow("store written by the app") << "app" << true;
+        QTest::newRow("store, no shared preferences yet") << "app" << false;
+        QTest::newRow("store of a newer app") << "newer" << true;
+        QTest::newRow("damaged store") << "damaged" << true;
+        QTest::newRow("no store yet") << "none" << true;
+    }
+
+    void widgetLeavesContainerAsItIs()
+    {
+        QFETCH(QString, store);
+        QFETCH(bool, preferences);
+        TestEnvironment environment;
+        Preferences::setAppLanguage(QStringLiteral("de"));
+        Preferences::setSummaryTitle(QStringLiteral("Meine Gewohnheiten"));
+        QVERIFY(PreferenceStore::suite().sync());
+        if (store != QLatin1String("none")) {
+            makeHabits({"Smoking", "Coffee"});
+            CrashReporter::log(QStringLiteral("The app's own line."));
+        }
+        // The app quits: its last connection takes the -wal and -shm with it.
+        TestEnvironment::relaunch();
+        const QString storePath = environment.storePath();
+        if (store == QLatin1String("newer")) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 999", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_close(db), SQLITE_OK);
+        } else if (store == QLatin1String("damaged")) {
+            QFile file(storePath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(100);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        const QString container = environment.containerPath();
+        if (!preferences)
+            QVERIFY(QFile::remove(container + QStringLiteral("/group.app.brevant.ini")));
+        const QMap<QString, QByteArray> before = snapshot(container);
+        QCOMPARE(before.contains(QStringLiteral("group.app.brevant.ini")), preferences);
+        QCOMPARE(before.contains(QStringLiteral("Brevant.sqlite")), store != QLatin1String("none"));
+        QVERIFY(!before.contains(QStringLiteral("Brevant.sqlite-wal")));
+        QVERIFY(!before.contains(QStringLiteral("Brevant.sqlite-shm")));
+
+        QTemporaryDir elsewhere;
+        QVERIFY(runWidget(elsewhere.filePath(QStringLiteral("widget.png"))));
+        QCOMPARE(snapshot(container), before);
     }
 
     void autostartEntry_data()
