@@ -204,6 +204,16 @@ bool PreferenceStore::sync()
     return status == QSettings::NoError || (status == QSettings::FormatError && m_damagedAtOpen);
 }
 
+void PreferenceStore::reread()
+{
+    // QSettings reads a file changed on disk again when it syncs; a read-only store has nothing
+    // pending, so nothing is written.
+    if (m_writable)
+        sync();
+    else
+        m_settings->sync();
+}
+
 QString PreferenceStore::filePath() const
 {
     return m_settings->fileName();

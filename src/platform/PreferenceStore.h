@@ -41,6 +41,9 @@ public:
     void remove(const QString& key);
     // Writes pending changes; false when they could not be written (they stay in memory).
     bool sync();
+    // Reads the file again where another program changed it (a read-only store follows the
+    // app's changes so); pending changes of a store that writes are written first.
+    void reread();
 
     QString filePath() const;
     // False when the file could not be read or parsed: it then reads as defaults, and only a

@@ -4,13 +4,17 @@
 #include "ChangeHabitIntent.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
+#include "HabitCell.h"
 #include "HabitQuery.h"
+#include "Localization.h"
 #include "ObjectContext.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "WidgetAutostart.h"
+#include "WidgetController.h"
+#include "WidgetSettings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -83,6 +87,13 @@ bool runWidget(const QString& picture)
            widget.exitCode() == 0;
 }
 
+QStringList choiceTitles(const WidgetController& controller)
+{
+    QStringList titles;
+    for (const QVariant& choice : controller.habitChoices())
+        titles << choice.toMap().value(QStringLiteral("title")).toString();
+    return titles;
+}
 } // namespace
 
 class WidgetTest : public QObject {
@@ -202,6 +213,61 @@ private slots:
         readAsWidget();
         QVERIFY(HabitQuery().suggestedEntities().isEmpty());
         QCOMPARE(QFile::exists(store), storeExists);
+    }
+
+    // While the privacy lock is on, the chooser names only the habit the widget shows (and the
+    // widget still shows it); with the lock off it lists every habit in list order. The lock
+    // is read again each time the chooser opens, as the app may have switched it since.
+    void chooserWhileLocked_data()
+    {
+        QTest::addColumn<bool>("lockedAtStart");
+        QTest::addColumn<bool>("lockedWhenOpened");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("shown");
+        const QStringList all{"Smoking", "Coffee", "Sugar"};
+        QTest::newRow("lock off") << false << false << 1 << all << "Coffee";
+        QTest::newRow("lock off, nothing chosen") << false << false << -1 << all << "Smoking";
+        QTest::newRow("lock on") << true << true << 1 << QStringList{"Coffee"} << "Coffee";
+        QTest::newRow("lock on, nothing chosen: the habit shown")
+            << true << true << -1 << QStringList{"Smoking"} << "Smoking";
+        QTest::newRow("lock switched on in the app since")
+            << false << true << 2 << QStringList{"Sugar"} << "Sugar";
+        QTest::newRow("lock switched off in the app since") << true << false << 2 << all << "Sugar";
+    }
+
+    void chooserWhileLocked()
+    {
+        QFETCH(bool, lockedAtStart);
+        QFETCH(bool, lockedWhenOpened);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, shown);
+        TestEnvironment environment;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        QList<QUuid> ids;
+        for (const Habit* habit : makeHabits({"Smoking", "Coffee", "Sugar"}))
+            ids << habit->id();
+        Preferences::setPassCodeEnabled(lockedAtStart);
+        const QString suitePath = PreferenceStore::suite().filePath();
+        const QUuid widgetId = QUuid::createUuid();
+        WidgetSettings settings(widgetId);
+        if (chosen >= 0)
+            settings.setHabitId(ids.at(chosen));
+
+        readAsWidget();
+        PreferenceStore::setReadOnly(true);
+        WidgetController controller(widgetId, settings);
+        controller.reload();
+        // The app, another program, changes the lock while the widget runs.
+        PreferenceStore app(suitePath);
+        app.setValue(QStringLiteral("isPassCodeEnabled"), lockedWhenOpened);
+        QVERIFY(app.sync());
+
+        controller.loadChoices();
+        QCOMPARE(choiceTitles(controller), choices);
+        QCOMPARE(controller.cell()->title(), shown);
+        QCOMPARE(controller.shownHabitId(), ids.at(chosen >= 0 ? chosen : 0).toString(QUuid::WithoutBraces));
     }
 
     // The widget program only reads: on a container the app left (the store closed, so no -wal
