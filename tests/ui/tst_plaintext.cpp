@@ -8,6 +8,7 @@
 #include "HabitViewController.h"
 #include "IconProvider.h"
 #include "Localization.h"
+#include "NavigationController.h"
 #include "Preferences.h"
 #include "QmlModules.h"
 #include "QuickTestSupport.h"
@@ -240,6 +241,35 @@ private slots:
         ScreenHarness::settle();
 
         drawn(window);
+        expectNoRequests(*engine, window);
+        expectPlain(window);
+        view.reset();
+    }
+
+    // A navigation whose back button is titled with the screen below, a habit or the list.
+    void backButton()
+    {
+        ScreenHarness harness;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Habit* habit = seedStore(SpendingType::money);
+        auto* below = new ViewController;
+        below->setTitle(habit->name());
+        auto* above = new ViewController;
+        auto* navigation = new NavigationController(below);
+        navigation->pushViewController(above);
+        harness.shell().setRootViewController(navigation);
+
+        auto engine = makeEngine();
+        QQuickWindow window;
+        // Wide enough for the back button to show its title, not the arrow alone.
+        window.resize(2400, 844);
+        QString error;
+        std::unique_ptr<QObject> view =
+            QuickTestSupport::showView(*engine, window, navigation->viewSource(), navigation, &error);
+        QVERIFY2(view, qPrintable(error));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        drawn(window);
+        QVERIFY(QuickTestSupport::findItem(window.contentItem(), QStringLiteral("backButton")));
         expectNoRequests(*engine, window);
         expectPlain(window);
         view.reset();

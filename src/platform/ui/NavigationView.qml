@@ -57,6 +57,7 @@ Page {
                 font.pixelSize: 17
                 font.capitalization: Font.MixedCase
                 Material.foreground: page.barTextTint
+                contentItem: Label { text: backButton.text; textFormat: Text.PlainText; font: backButton.font; color: backButton.Material.foreground; verticalAlignment: Text.AlignVCenter }
                 onClicked: page.controller.popViewController()
                 Accessible.name: page.controller.backTitleFor(page.topController)
                 Accessible.onPressAction: page.controller.popViewController()
