@@ -152,7 +152,7 @@ std::unique_ptr<SqliteDatabase> PersistentContainer::openReadOnly(const QString&
         *error = failure(SQLITE_CANTOPEN, QStringLiteral("The store has not been created yet"), path);
         return nullptr;
     }
-    auto db = SqliteDatabase::open(path, SqliteDatabase::OpenMode::ReadOnly, error);
+    auto db = SqliteDatabase::open(path, SqliteDatabase::OpenMode::ReadOnlyUntouched, error);
     if (!db || !StoreSchema::check(*db, error))
         return nullptr;
     // An older store is being (or is about to be) migrated by the app: read it only after.

@@ -26,7 +26,8 @@ public:
 
     QString name() const { return m_name; }
     // Read-only stores (the widget program): the file is opened only when it exists at the
-    // current version (the app creates and migrates it), and nothing is ever written to it.
+    // current version (the app creates and migrates it), and nothing is ever written to it or
+    // created beside it.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
     // The per-application directory where stores were kept before the shared container.

@@ -1,7 +1,9 @@
 #include "SqliteDatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -30,6 +32,13 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMo
     case OpenMode::ExistingOnly: flags |= SQLITE_OPEN_READWRITE; break;
     case OpenMode::CreateIfMissing: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case OpenMode::ReadOnlyUntouched: flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI; break;
+    }
+    QByteArray name = QFile::encodeName(path);
+    if (mode == OpenMode::ReadOnlyUntouched) {
+        name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+        if (!hasWriterFiles(path))
+            name += "?immutable=1";
     }
     if (const QString special = specialFileAt(path); !special.isEmpty()) {
         if (error)
@@ -37,7 +46,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMo
         return nullptr;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error = makeError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
@@ -53,6 +62,12 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, OpenMo
 SqliteDatabase::~SqliteDatabase()
 {
     sqlite3_close_v2(m_db);
+}
+
+bool SqliteDatabase::hasWriterFiles(const QString& path)
+{
+    return QFileInfo::exists(path + QLatin1String("-wal")) &&
+           QFileInfo::exists(path + QLatin1String("-shm"));
 }
 
 bool SqliteDatabase::exec(const char* sql, Error* error)

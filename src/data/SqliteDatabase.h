@@ -12,7 +12,11 @@ struct sqlite3;
 // One open connection to an SQLite file.
 class SqliteDatabase {
 public:
-    enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
+    // ReadOnlyUntouched reads another program's store without creating or changing a file: it
+    // goes through the writer's -wal and -shm while they exist (taking only read locks), and
+    // otherwise reads the file as it stands, unlocked (SQLite's immutable mode), where a plain
+    // read-only open would create the -wal and -shm of a WAL store and leave them behind.
+    enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly, ReadOnlyUntouched };
 
     // Opens the file; nullptr with the error filled in when it cannot be opened.
     static std::unique_ptr<SqliteDatabase> open(const QString& path, OpenMode mode, Error* error);
@@ -20,6 +24,9 @@ public:
 
     sqlite3* handle() const { return m_db; }
     QString path() const { return m_path; }
+
+    // Whether a writer's -wal and -shm lie beside the file at `path`.
+    static bool hasWriterFiles(const QString& path);
 
     bool exec(const char* sql, Error* error = nullptr);
     bool isReadOnly() const;

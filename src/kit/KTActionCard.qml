@@ -46,7 +46,7 @@ KTShadowCard {
         color: card.tintColor
         size: 22
     }
-    Label {
+    KTLabel {
         anchors.verticalCenter: parent.verticalCenter
         x: glyph.visible ? glyph.x + glyph.width + 12 : 16
         width: card.width - x - (chevron.visible ? chevron.width + 20 : 16)

@@ -23,7 +23,7 @@ Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Label {
+    contentItem: KTLabel {
         text: button.text
         font: button.font
         color: "white"

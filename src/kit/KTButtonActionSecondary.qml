@@ -40,7 +40,7 @@ Button {
             color: (NamedColors.dark, NamedColors.textColor(button.tintColor))
             size: 20
         }
-        Label {
+        KTLabel {
             id: title
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, content.width - content.iconSpace)

@@ -19,6 +19,7 @@ RowLayout {
     }
     Text {
         id: title
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignVCenter
     }
 }

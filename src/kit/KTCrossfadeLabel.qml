@@ -33,7 +33,7 @@ Item {
     }
     Component.onCompleted: front.text = text
 
-    Label {
+    KTLabel {
         id: front
         Accessible.ignored: true
         width: root.width
@@ -44,7 +44,7 @@ Item {
         opacity: root.showingFront ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: root.duration } }
     }
-    Label {
+    KTLabel {
         id: back
         Accessible.ignored: true
         width: root.width

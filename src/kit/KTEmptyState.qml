@@ -32,7 +32,7 @@ Item {
                                        state.height - 72 - (label.visible ? label.implicitHeight + 8 : 0)))
             opacity: state.imageOpacity
         }
-        Label {
+        KTLabel {
             id: label
             width: parent.width
             visible: state.message !== ""

@@ -62,7 +62,7 @@ Item {
         }
     }
 
-    Label {
+    KTLabel {
         id: label
         anchors.centerIn: parent
         width: parent.width - 2 * ring.lineWidth - 8

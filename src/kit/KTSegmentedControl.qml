@@ -64,7 +64,7 @@ FocusScope {
                 Accessible.checkable: true
                 Accessible.checked: index === control.currentIndex
                 Accessible.onPressAction: control.choose(index)
-                contentItem: Label {
+                contentItem: KTLabel {
                     text: segment.modelData
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -55,7 +55,7 @@ Item {
         }
     }
 
-    Label {
+    KTLabel {
         visible: view.picker.componentCount === 2
         anchors.centerIn: parent
         text: ":"

@@ -137,7 +137,7 @@ Tumbler {
     }
 
     delegate: Component {
-        Label {
+        KTLabel {
             required property var modelData
             required property int index
             text: modelData

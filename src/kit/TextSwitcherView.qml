@@ -17,7 +17,7 @@ Item {
     readonly property point waiting: model.vertical ? Qt.point(0, height) : Qt.point(width, 0)
     readonly property point gone: model.vertical ? Qt.point(0, -height) : Qt.point(-width, 0)
 
-    Label {
+    KTLabel {
         id: center
         width: view.width
         height: view.height
@@ -27,7 +27,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    Label {
+    KTLabel {
         id: incoming
         x: view.waiting.x
         y: view.waiting.y

@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+bool readOnlyContainer = false;
+} // namespace
+
 QString AppGroup::identifier()
 {
     return QStringLiteral("group.app.brevant");
@@ -22,7 +26,14 @@ QString AppGroup::containerPath()
     if (base.isEmpty())
         return {};
     const QString path = base + QLatin1Char('/') + identifier();
+    if (readOnlyContainer)
+        return path;
     return ensurePrivateDirectory(path) ? path : QString();
+}
+
+void AppGroup::setReadOnly(bool readOnly)
+{
+    readOnlyContainer = readOnly;
 }
 
 QString AppGroup::containerFile(const QString& name)

@@ -9,6 +9,9 @@ public:
     // Root of the shared container; created with mode 0700 on first use. Empty when it
     // cannot be created.
     static QString containerPath();
+    // From now on the container is only read (the widget program): containerPath() names it
+    // without creating it or changing its mode.
+    static void setReadOnly(bool readOnly);
     static QString containerFile(const QString& name);
     // The per-application data directory that older versions kept their store in.
     static QString legacyDataPath();

@@ -18,6 +18,7 @@ QMutex mutex;
 QStringList recent;
 QList<Error> recorded;
 QHash<QString, QString> customValues;
+bool writesLogFile = true;
 
 // Keeps the log bounded: when full, the current file becomes ".1" and a new one starts.
 void appendToFile(const QByteArray& bytes)
@@ -44,7 +45,8 @@ void CrashReporter::log(const QString& line)
     if (recent.size() > maxRecent)
         recent.removeFirst();
     const QString stamped = Clock::now().toString(Qt::ISODate) + QLatin1Char(' ') + line;
-    appendToFile(stamped.toUtf8() + '\n');
+    if (writesLogFile)
+        appendToFile(stamped.toUtf8() + '\n');
 #ifndef NDEBUG
     std::fprintf(stderr, "%s\n", qPrintable(line));
 #endif
@@ -74,6 +76,12 @@ QString CrashReporter::customValue(const QString& key)
 {
     QMutexLocker lock(&mutex);
     return customValues.value(key);
+}
+
+void CrashReporter::setWritesLogFile(bool writes)
+{
+    QMutexLocker lock(&mutex);
+    writesLogFile = writes;
 }
 
 QString CrashReporter::logFilePath()

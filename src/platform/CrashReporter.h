@@ -15,6 +15,9 @@ public:
     static QString customValue(const QString& key);
 
     static QString logFilePath();
+    // Whether lines go to the log file too (the app); the widget program, which leaves the
+    // container as it finds it, keeps them in this process only.
+    static void setWritesLogFile(bool writes);
     static constexpr qint64 maxLogBytes = 256 * 1024;
 
     // The lines of this process, newest last (bounded), for diagnostics and tests.

@@ -12,13 +12,15 @@
 namespace {
 std::unique_ptr<PreferenceStore> standardStore;
 std::unique_ptr<PreferenceStore> suiteStore;
+PreferenceStore::Access sharedAccess = PreferenceStore::Access::ReadWrite;
 } // namespace
 
 PreferenceStore& PreferenceStore::standard()
 {
     if (!standardStore) {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        standardStore = std::make_unique<PreferenceStore>(dir + QStringLiteral("/preferences.ini"));
+        standardStore =
+            std::make_unique<PreferenceStore>(dir + QStringLiteral("/preferences.ini"), sharedAccess);
     }
     return *standardStore;
 }
@@ -27,7 +29,7 @@ PreferenceStore& PreferenceStore::suite()
 {
     if (!suiteStore)
         suiteStore = std::make_unique<PreferenceStore>(
-            AppGroup::containerFile(AppGroup::identifier() + QStringLiteral(".ini")));
+            AppGroup::containerFile(AppGroup::identifier() + QStringLiteral(".ini")), sharedAccess);
     return *suiteStore;
 }
 
@@ -37,12 +39,24 @@ void PreferenceStore::resetForTesting()
     suiteStore.reset();
 }
 
-PreferenceStore::PreferenceStore(const QString& filePath)
+void PreferenceStore::setReadOnly(bool readOnly)
 {
-    // Only the user may list or enter the directory that holds the preferences.
-    AppGroup::ensurePrivateDirectory(QFileInfo(filePath).absolutePath());
-    // Created private before QSettings writes it; its atomic rewrites keep the permissions.
-    AppGroup::ensurePrivateFile(filePath);
+    sharedAccess = readOnly ? Access::ReadOnly : Access::ReadWrite;
+    resetForTesting();
+}
+
+PreferenceStore::PreferenceStore(const QString& filePath, Access access)
+{
+    if (access == Access::ReadOnly) {
+        // Nothing may be written: the checks before a first write are settled as refused.
+        m_checkedBeforeWrite = true;
+        m_writable = false;
+    } else {
+        // Only the user may list or enter the directory that holds the preferences.
+        AppGroup::ensurePrivateDirectory(QFileInfo(filePath).absolutePath());
+        // Created private before QSettings writes it; its atomic rewrites keep the permissions.
+        AppGroup::ensurePrivateFile(filePath);
+    }
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     // Sections are parsed on first use; all of them now, so a damaged one is known up front.
     m_settings->allKeys();
@@ -188,6 +202,16 @@ bool PreferenceStore::sync()
     // (and kept aside since) says nothing about this write.
     const QSettings::Status status = m_settings->status();
     return status == QSettings::NoError || (status == QSettings::FormatError && m_damagedAtOpen);
+}
+
+void PreferenceStore::reread()
+{
+    // QSettings reads a file changed on disk again when it syncs; a read-only store has nothing
+    // pending, so nothing is written.
+    if (m_writable)
+        sync();
+    else
+        m_settings->sync();
 }
 
 QString PreferenceStore::filePath() const

@@ -15,8 +15,13 @@ public:
     static PreferenceStore& suite();
     // Drops both stores so the next use reopens them (tests change the directories).
     static void resetForTesting();
+    // From now on both stores are opened for reading only (the widget program, which must
+    // leave the app's files as they are): their files are neither created nor tightened, and
+    // every change is refused.
+    static void setReadOnly(bool readOnly);
 
-    explicit PreferenceStore(const QString& filePath);
+    enum class Access { ReadWrite, ReadOnly };
+    explicit PreferenceStore(const QString& filePath, Access access = Access::ReadWrite);
 
     bool boolValue(const QString& key) const;
     int intValue(const QString& key) const;
@@ -36,6 +41,9 @@ public:
     void remove(const QString& key);
     // Writes pending changes; false when they could not be written (they stay in memory).
     bool sync();
+    // Reads the file again where another program changed it (a read-only store follows the
+    // app's changes so); pending changes of a store that writes are written first.
+    void reread();
 
     QString filePath() const;
     // False when the file could not be read or parsed: it then reads as defaults, and only a

@@ -38,7 +38,7 @@ StoreWatcher::StoreWatcher(const QString& containerPath, const QString& storePat
     connect(&m_fallback, &QTimer::timeout, this, &StoreWatcher::poll);
     m_lastRequest = readRequest(m_request);
     watchFiles();
-    m_version = dataVersion();
+    m_version = version();
     m_fallback.start();
 }
 
@@ -46,7 +46,8 @@ StoreWatcher::~StoreWatcher() = default;
 
 void StoreWatcher::watchFiles()
 {
-    if (!m_container.isEmpty() && !m_watcher.directories().contains(m_container))
+    if (!m_container.isEmpty() && !m_watcher.directories().contains(m_container) &&
+        QFileInfo::exists(m_container))
         m_watcher.addPath(m_container);
     if (QFileInfo::exists(m_request) && !m_watcher.files().contains(m_request))
         m_watcher.addPath(m_request);
@@ -62,35 +63,48 @@ void StoreWatcher::changeSeen()
         m_debounce.start();
         return;
     }
-    if (QFileInfo::exists(m_store) != bool(m_db))
+    if (QFileInfo::exists(m_store) != m_storeSeen)
         m_debounce.start();
 }
 
-std::optional<qint64> StoreWatcher::dataVersion()
+StoreWatcher::Version StoreWatcher::version()
 {
+    const QFileInfo file(m_store);
+    m_storeSeen = file.exists();
+    if (!m_storeSeen) {
+        m_db.reset();
+        return {};
+    }
+    if (!SqliteDatabase::hasWriterFiles(m_store)) {
+        // The app is not running. A connection would read the file only as it stands, so none
+        // is kept; the file's times and size tell a store the app changed since.
+        m_db.reset();
+        return {std::nullopt, file.lastModified(),
+                file.fileTime(QFileDevice::FileMetadataChangeTime), file.size()};
+    }
     if (!m_db) {
-        if (!QFileInfo::exists(m_store))
-            return std::nullopt;
-        m_db = SqliteDatabase::open(m_store, SqliteDatabase::OpenMode::ReadOnly, nullptr);
+        m_db = SqliteDatabase::open(m_store, SqliteDatabase::OpenMode::ReadOnlyUntouched, nullptr);
         if (!m_db)
-            return std::nullopt;
+            return {};
     }
     SqliteStatement statement(m_db->handle(), "PRAGMA data_version");
     if (!statement.isValid() || !statement.step()) {
         // A store replaced under us (restored, moved back): open it anew next time.
         m_db.reset();
-        return std::nullopt;
+        return {};
     }
-    return statement.integer(0);
+    Version shared;
+    shared.dataVersion = statement.integer(0);
+    return shared;
 }
 
 void StoreWatcher::poll()
 {
-    if (m_db && !QFileInfo::exists(m_store))
-        m_db.reset();
-    const std::optional<qint64> version = dataVersion();
-    if (version != m_version) {
-        m_version = version;
+    // A container the app made after the widget started is watched from then on.
+    watchFiles();
+    const Version now = version();
+    if (now != m_version) {
+        m_version = now;
         m_debounce.start();
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class SqliteDatabase;
 
 // Tells the widget when the app saved: the reload request the app writes after every save
 // (watched through its directory, since a replaced file drops out of a file watcher), and,
-// once a second, SQLite's data_version of the store for saves whose request got lost.
+// once a second, SQLite's data_version of the store for saves whose request got lost (while
+// the app is not running, the store file's times and size). It creates no file.
 class StoreWatcher : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +27,18 @@ signals:
     void storeChanged();
 
 private:
+    // What tells one state of the store from another.
+    struct Version {
+        std::optional<qint64> dataVersion;
+        QDateTime modified;
+        QDateTime metadataChanged;
+        qint64 size = -1;
+        friend bool operator==(const Version&, const Version&) = default;
+    };
+
     void watchFiles();
     void changeSeen();
-    std::optional<qint64> dataVersion();
+    Version version();
 
     QString m_container;
     QString m_store;
@@ -35,6 +47,7 @@ private:
     QTimer m_debounce;
     QTimer m_fallback;
     std::unique_ptr<SqliteDatabase> m_db;
-    std::optional<qint64> m_version;
+    Version m_version;
+    bool m_storeSeen = false;
     QByteArray m_lastRequest;
 };

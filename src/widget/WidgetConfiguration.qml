@@ -43,6 +43,7 @@ Window {
         width: parent.width - 16
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             leftPadding: 8
             bottomPadding: 6
@@ -95,6 +96,7 @@ Window {
                     color: popup.palette.track
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
                     width: parent.width - 36
@@ -105,6 +107,7 @@ Window {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: item.chosen
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right

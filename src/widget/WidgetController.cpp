@@ -8,6 +8,7 @@
 #include "Localization.h"
 #include "NamedColors.h"
 #include "ObjectContext.h"
+#include "PreferenceStore.h"
 #include "StoreWatcher.h"
 #include "WidgetAutostart.h"
 #include "WidgetSettings.h"
@@ -79,8 +80,12 @@ void WidgetController::reload()
 
 void WidgetController::loadChoices()
 {
+    // The lock may have been switched on or off in the app since.
+    PreferenceStore::suite().reread();
+    ChangeHabitIntent intent;
+    intent.habit = m_shown;
     m_choices.clear();
-    for (const HabitEntity& entity : ChangeHabitIntent::habitOptions())
+    for (const HabitEntity& entity : intent.habitOptions())
         m_choices << QVariantMap{{QStringLiteral("id"), entity.id.toString(QUuid::WithoutBraces)},
                                  {QStringLiteral("title"), entity.displayTitle()}};
     emit habitChoicesChanged();

@@ -41,7 +41,8 @@ public:
 
     // Reads the store again and shows the configured habit (or the default).
     Q_INVOKABLE void reload();
-    // Fills habitChoices from the habit query, for the configuration.
+    // Fills habitChoices from the habit query, for the configuration: while the app's privacy
+    // lock is on, only the habit shown.
     Q_INVOKABLE void loadChoices();
     Q_INVOKABLE void chooseHabit(const QString& habitId);
     Q_INVOKABLE void openApp();

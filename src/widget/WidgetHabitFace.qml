@@ -28,6 +28,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: header.width - 36
             anchors.verticalCenter: parent.verticalCenter
             text: face.cell.title
@@ -40,6 +41,7 @@ Item {
 
     Text {
         id: caption
+        textFormat: Text.PlainText
         anchors.top: header.bottom
         anchors.topMargin: 8
         width: parent.width
@@ -51,6 +53,7 @@ Item {
 
     Text {
         id: counter
+        textFormat: Text.PlainText
         anchors.top: caption.bottom
         anchors.topMargin: 2
         width: parent.width
@@ -100,6 +103,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 2 * ring.lineWidth - 2
             horizontalAlignment: Text.AlignHCenter
@@ -113,6 +117,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: ring.right
         anchors.leftMargin: 8
         anchors.right: parent.right

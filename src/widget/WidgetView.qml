@@ -98,6 +98,7 @@ Window {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 18
             visible: !window.controller.hasHabit

@@ -1,10 +1,13 @@
 // The widget program: one habit of the shared store, live on the desktop, in a small window of
 // its own. Each widget has an identity (a UUID) that keys its settings and autostart entry.
+#include "AppGroup.h"
 #include "AppLanguage.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
 #include "HabitTiming.h"
 #include "IconProvider.h"
 #include "NamedColors.h"
+#include "PreferenceStore.h"
 #include "Preferences.h"
 #include "WidgetAutostart.h"
 #include "WidgetController.h"
@@ -76,6 +79,12 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.process(app);
 
+    // The app's container, shared preferences, store and log are only read here, never created
+    // or changed.
+    AppGroup::setReadOnly(true);
+    PreferenceStore::setReadOnly(true);
+    CoreDataStack::setReadOnly(true);
+    CrashReporter::setWritesLogFile(false);
     // The language chosen in the app, else the system's.
     AppLanguage::shared().apply(Preferences::appLanguage());
     NamedColors::shared().setDark(NamedColors::systemPrefersDark());
@@ -94,7 +103,6 @@ int main(int argc, char* argv[])
             qWarning("The widget's autostart entry could not be written.");
     }
 
-    CoreDataStack::setReadOnly(true);
     WidgetSettings settings(widgetId);
     WidgetController controller(widgetId, settings);
     if (parser.isSet(dumpOption))

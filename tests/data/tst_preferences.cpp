@@ -20,7 +20,11 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         Localization::configure(QLocale(QStringLiteral("en_US")));
     }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        PreferenceStore::setReadOnly(false);
+        env.reset();
+    }
 
     void freshInstallReadsDefaults()
     {
@@ -153,6 +157,58 @@ private slots:
         QVariant stored = PreferenceStore::suite().value(key);
         QVERIFY(stored.convert(changed.metaType()));
         QCOMPARE(stored, changed);
+    }
+
+    // Stores opened read-only (the widget program's) read what the app wrote and leave both
+    // files as they are: not created when missing, neither rewritten nor touched, every
+    // change refused.
+    void readOnlyStoresChangeNothing_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::newRow("files the app wrote") << true;
+        QTest::newRow("no files yet") << false;
+    }
+
+    void readOnlyStoresChangeNothing()
+    {
+        QFETCH(bool, written);
+        if (written) {
+            Preferences::setPassCodeEnabled(true);
+            Preferences::setAppOpenCount(3);
+            QVERIFY(PreferenceStore::suite().sync());
+            QVERIFY(PreferenceStore::standard().sync());
+        }
+        const QStringList paths{PreferenceStore::suite().filePath(), PreferenceStore::standard().filePath()};
+        TestEnvironment::relaunch();
+        if (!written)
+            for (const QString& path : paths)
+                QVERIFY(QFile::remove(path));
+        const auto state = [](const QString& path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return QByteArray("missing");
+            return file.readAll() + '|' +
+                   QFileInfo(path).fileTime(QFileDevice::FileMetadataChangeTime).toString(Qt::ISODateWithMs).toLatin1();
+        };
+        QByteArrayList before;
+        for (const QString& path : paths)
+            before << state(path);
+        QTest::qWait(20);
+
+        PreferenceStore::setReadOnly(true);
+        QCOMPARE(Preferences::isPassCodeEnabled(), written);
+        QCOMPARE(Preferences::appOpenCount(), written ? 3 : 0);
+        for (PreferenceStore* store : {&PreferenceStore::suite(), &PreferenceStore::standard()}) {
+            store->setValue(QStringLiteral("someKey"), 1);
+            store->remove(QStringLiteral("isPassCodeEnabled"));
+            QVERIFY(!store->replaceAll({}));
+            QVERIFY(!store->sync());
+        }
+        Preferences::setPassCodeEnabled(!written);
+        QCOMPARE(Preferences::isPassCodeEnabled(), written);
+        TestEnvironment::relaunch();
+        for (int i = 0; i < paths.size(); ++i)
+            QCOMPARE(state(paths.at(i)), before.at(i));
     }
 
     void damagedSuiteReadsDefaultsAndIsKept()

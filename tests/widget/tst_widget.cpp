@@ -1,17 +1,27 @@
-// The widget's habit query and configuration, its read-only view of the store, its autostart
-// entry, and the widget program following the app's saves from another process.
+// The widget's habit query and configuration, its read-only view of the store and of the
+// shared preferences, its autostart entry, and the widget program following the app's saves
+// from another process and leaving the app's files as they are.
 #include "ChangeHabitIntent.h"
 #include "CoreDataStack.h"
+#include "CrashReporter.h"
+#include "HabitCell.h"
 #include "HabitQuery.h"
+#include "Localization.h"
 #include "ObjectContext.h"
+#include "PreferenceStore.h"
+#include "Preferences.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "WidgetAutostart.h"
+#include "WidgetController.h"
+#include "WidgetSettings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -51,13 +61,51 @@ void readAsWidget()
 {
     CoreDataStack::setReadOnly(true);
 }
+
+// Every file in `dir` with its bytes' hash and its permissions.
+QMap<QString, QByteArray> snapshot(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        files.insert(entry.fileName(), fileHash(entry.filePath()) + '|' +
+                                           QByteArray::number(int(entry.permissions()), 16));
+    return files;
+}
+
+// Runs the widget program until it has shown the widget and its habit chooser.
+bool runWidget(const QString& picture)
+{
+    QProcess widget;
+    widget.setProgram(QStringLiteral(BREVANT_WIDGET_EXECUTABLE));
+    widget.setArguments({QStringLiteral("--widget-id"), QUuid::createUuid().toString(QUuid::WithoutBraces),
+                         QStringLiteral("--grab-configuration"), picture, QStringLiteral("-platform"),
+                         QStringLiteral("offscreen")});
+    widget.setProcessChannelMode(QProcess::ForwardedChannels);
+    widget.start();
+    return widget.waitForFinished(60000) && widget.exitStatus() == QProcess::NormalExit &&
+           widget.exitCode() == 0;
+}
+
+QStringList choiceTitles(const WidgetController& controller)
+{
+    QStringList titles;
+    for (const QVariant& choice : controller.habitChoices())
+        titles << choice.toMap().value(QStringLiteral("title")).toString();
+    return titles;
+}
 } // namespace
 
 class WidgetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CoreDataStack::setReadOnly(false); }
+    void cleanup()
+    {
+        CoreDataStack::setReadOnly(false);
+        PreferenceStore::setReadOnly(false);
+    }
 
     void queryWithoutHabits()
     {
@@ -166,6 +214,115 @@ private slots:
         readAsWidget();
         QVERIFY(HabitQuery().suggestedEntities().isEmpty());
         QCOMPARE(QFile::exists(store), storeExists);
+    }
+
+    // While the privacy lock is on, the chooser names only the habit the widget shows (and the
+    // widget still shows it); with the lock off it lists every habit in list order. The lock
+    // is read again each time the chooser opens, as the app may have switched it since.
+    void chooserWhileLocked_data()
+    {
+        QTest::addColumn<bool>("lockedAtStart");
+        QTest::addColumn<bool>("lockedWhenOpened");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("shown");
+        const QStringList all{"Smoking", "Coffee", "Sugar"};
+        QTest::newRow("lock off") << false << false << 1 << all << "Coffee";
+        QTest::newRow("lock off, nothing chosen") << false << false << -1 << all << "Smoking";
+        QTest::newRow("lock on") << true << true << 1 << QStringList{"Coffee"} << "Coffee";
+        QTest::newRow("lock on, nothing chosen: the habit shown")
+            << true << true << -1 << QStringList{"Smoking"} << "Smoking";
+        QTest::newRow("lock switched on in the app since")
+            << false << true << 2 << QStringList{"Sugar"} << "Sugar";
+        QTest::newRow("lock switched off in the app since") << true << false << 2 << all << "Sugar";
+    }
+
+    void chooserWhileLocked()
+    {
+        QFETCH(bool, lockedAtStart);
+        QFETCH(bool, lockedWhenOpened);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, shown);
+        TestEnvironment environment;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        QList<QUuid> ids;
+        for (const Habit* habit : makeHabits({"Smoking", "Coffee", "Sugar"}))
+            ids << habit->id();
+        Preferences::setPassCodeEnabled(lockedAtStart);
+        const QString suitePath = PreferenceStore::suite().filePath();
+        const QUuid widgetId = QUuid::createUuid();
+        WidgetSettings settings(widgetId);
+        if (chosen >= 0)
+            settings.setHabitId(ids.at(chosen));
+
+        readAsWidget();
+        PreferenceStore::setReadOnly(true);
+        WidgetController controller(widgetId, settings);
+        controller.reload();
+        // The app, another program, changes the lock while the widget runs.
+        PreferenceStore app(suitePath);
+        app.setValue(QStringLiteral("isPassCodeEnabled"), lockedWhenOpened);
+        QVERIFY(app.sync());
+
+        controller.loadChoices();
+        QCOMPARE(choiceTitles(controller), choices);
+        QCOMPARE(controller.cell()->title(), shown);
+        QCOMPARE(controller.shownHabitId(), ids.at(chosen >= 0 ? chosen : 0).toString(QUuid::WithoutBraces));
+    }
+
+    // The widget program only reads: on a container the app left (the store closed, so no -wal
+    // or -shm), or one whose store it refuses, it creates, changes and removes no file: the
+    // shared preferences, the store and the log stay byte for byte as they were.
+    void widgetLeavesContainerAsItIs_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<bool>("preferences");
+        QTest::newRow("store written by the app") << "app" << true;
+        QTest::newRow("store, no shared preferences yet") << "app" << false;
+        QTest::newRow("store of a newer app") << "newer" << true;
+        QTest::newRow("damaged store") << "damaged" << true;
+        QTest::newRow("no store yet") << "none" << true;
+    }
+
+    void widgetLeavesContainerAsItIs()
+    {
+        QFETCH(QString, store);
+        QFETCH(bool, preferences);
+        TestEnvironment environment;
+        Preferences::setAppLanguage(QStringLiteral("de"));
+        Preferences::setSummaryTitle(QStringLiteral("Meine Gewohnheiten"));
+        QVERIFY(PreferenceStore::suite().sync());
+        if (store != QLatin1String("none")) {
+            makeHabits({"Smoking", "Coffee"});
+            CrashReporter::log(QStringLiteral("The app's own line."));
+        }
+        // The app quits: its last connection takes the -wal and -shm with it.
+        TestEnvironment::relaunch();
+        const QString storePath = environment.storePath();
+        if (store == QLatin1String("newer")) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 999", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_close(db), SQLITE_OK);
+        } else if (store == QLatin1String("damaged")) {
+            QFile file(storePath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(100);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        const QString container = environment.containerPath();
+        if (!preferences)
+            QVERIFY(QFile::remove(container + QStringLiteral("/group.app.brevant.ini")));
+        const QMap<QString, QByteArray> before = snapshot(container);
+        QCOMPARE(before.contains(QStringLiteral("group.app.brevant.ini")), preferences);
+        QCOMPARE(before.contains(QStringLiteral("Brevant.sqlite")), store != QLatin1String("none"));
+        QVERIFY(!before.contains(QStringLiteral("Brevant.sqlite-wal")));
+        QVERIFY(!before.contains(QStringLiteral("Brevant.sqlite-shm")));
+
+        QTemporaryDir elsewhere;
+        QVERIFY(runWidget(elsewhere.filePath(QStringLiteral("widget.png"))));
+        QCOMPARE(snapshot(container), before);
     }
 
     void autostartEntry_data()

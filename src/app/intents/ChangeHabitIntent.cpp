@@ -1,6 +1,7 @@
 #include "ChangeHabitIntent.h"
 
 #include "Localization.h"
+#include "Preferences.h"
 
 QString ChangeHabitIntent::title()
 {
@@ -10,6 +11,14 @@ QString ChangeHabitIntent::title()
 QString ChangeHabitIntent::habitParameterTitle()
 {
     return Localization::text("widget.habit.parameter.title");
+}
+
+QList<HabitEntity> ChangeHabitIntent::habitOptions() const
+{
+    if (!Preferences::isPassCodeEnabled())
+        return HabitQuery().results();
+    const std::optional<HabitEntity> shown = resolvedHabit();
+    return shown ? QList<HabitEntity>{*shown} : QList<HabitEntity>{};
 }
 
 std::optional<HabitEntity> ChangeHabitIntent::resolvedHabit() const

@@ -10,8 +10,9 @@ class ChangeHabitIntent {
 public:
     static QString title();
     static QString habitParameterTitle();
-    // The values the habit parameter offers.
-    static QList<HabitEntity> habitOptions() { return HabitQuery().results(); }
+    // The values the habit parameter offers: every habit, in list order. While the privacy
+    // lock is on, only the habit this configuration shows, so the chooser names no other.
+    QList<HabitEntity> habitOptions() const;
 
     std::optional<HabitEntity> habit;
 

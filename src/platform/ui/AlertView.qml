@@ -98,6 +98,7 @@ Popup {
                     text: popup.controller.attributedTitle !== "" ? popup.controller.attributedTitle
                                                                   : popup.controller.title
                     textFormat: popup.controller.attributedTitle !== "" ? Text.RichText : Text.PlainText
+                    Accessible.name: popup.controller.title
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.pixelSize: popup.sheet ? 15 : 17
@@ -110,6 +111,7 @@ Popup {
                     Layout.rightMargin: 16
                     visible: popup.controller.message !== ""
                     text: popup.controller.message
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.pixelSize: 13

@@ -57,6 +57,7 @@ Page {
                 font.pixelSize: 17
                 font.capitalization: Font.MixedCase
                 Material.foreground: page.barTextTint
+                contentItem: Label { text: backButton.text; textFormat: Text.PlainText; font: backButton.font; color: backButton.Material.foreground; verticalAlignment: Text.AlignVCenter }
                 onClicked: page.controller.popViewController()
                 Accessible.name: page.controller.backTitleFor(page.topController)
                 Accessible.onPressAction: page.controller.popViewController()
@@ -78,6 +79,7 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: page.topController ? page.topController.title : ""
+            textFormat: Text.PlainText
             color: page.Material.foreground
             font.pixelSize: 17
             font.weight: Font.DemiBold

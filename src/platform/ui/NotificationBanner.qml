@@ -85,6 +85,7 @@ Pane {
         spacing: 2
 
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: banner.title
             font.weight: Font.DemiBold
@@ -92,6 +93,7 @@ Pane {
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: banner.body
             wrapMode: Text.WordWrap

@@ -63,6 +63,7 @@ Page {
                         source: visible ? "image://icons/" + modelData.tabIcon + "/" + tint : ""
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight

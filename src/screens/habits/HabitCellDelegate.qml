@@ -107,6 +107,7 @@ FocusScope {
                 }
                 Text {
                     id: title
+                    textFormat: Text.PlainText
                     font.family: AppFonts.labelFamily
                     color: card.Material.foreground
                     Accessible.ignored: true
@@ -123,6 +124,7 @@ FocusScope {
                 }
                 Text {
                     id: caption
+                    textFormat: Text.PlainText
                     font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     anchors.verticalCenter: parent.verticalCenter
@@ -164,6 +166,7 @@ FocusScope {
             // The counter shrinks to fit; below a readable size it wraps instead.
             Text {
                 id: counter
+                textFormat: Text.PlainText
                 color: card.Material.foreground
                 Accessible.ignored: true
                 objectName: "counterLabel"
@@ -193,6 +196,7 @@ FocusScope {
 
                 Text {
                     id: goal
+                    textFormat: Text.PlainText
                     font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     width: parent.width - percent.implicitWidth - 8
@@ -203,6 +207,7 @@ FocusScope {
                 }
                 Text {
                     id: percent
+                    textFormat: Text.PlainText
                     font.family: AppFonts.labelFamily
                     Accessible.ignored: true
                     anchors.right: parent.right

@@ -30,7 +30,7 @@ Item {
             anchors.rightMargin: 40
             spacing: 8
 
-            Label {
+            KTLabel {
                 objectName: "quoteLabel"
                 width: parent.width
                 text: header.quote
@@ -40,7 +40,7 @@ Item {
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
-            Label {
+            KTLabel {
                 objectName: "authorLabel"
                 width: parent.width
                 text: header.author

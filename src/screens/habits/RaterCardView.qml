@@ -49,7 +49,7 @@ Item {
                     size: 36
                 }
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -81,7 +81,7 @@ Item {
                             anchors.centerIn: parent
                             width: parent.width - 24
                             spacing: 2
-                            Label {
+                            KTLabel {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tileBox.modelData.caption
@@ -91,7 +91,7 @@ Item {
                                 minimumPixelSize: 10
                                 color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                             }
-                            Label {
+                            KTLabel {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tileBox.modelData.value
@@ -105,7 +105,7 @@ Item {
                     }
                 }
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 visible: card.moneyText === "" && card.timeText === ""
                 horizontalAlignment: Text.AlignHCenter
@@ -118,7 +118,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 spacing: 4
-                Label {
+                KTLabel {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -126,7 +126,7 @@ Item {
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }
-                Label {
+                KTLabel {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap

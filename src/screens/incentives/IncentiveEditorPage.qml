@@ -38,7 +38,7 @@ Page {
         Accessible.onPressAction: clicked()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        contentItem: Label {
+        contentItem: KTLabel {
             text: field.text
             font.pixelSize: 24
             font.weight: Font.DemiBold
@@ -83,7 +83,7 @@ Page {
             Accessible.name: text
             Accessible.onPressAction: page.cancelRequested()
         }
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             width: Math.max(0, parent.width - 2 * Math.max(cancelButton.width, saveButton.width) - 8)
             horizontalAlignment: Text.AlignHCenter

@@ -93,14 +93,13 @@ Item {
             ToolTip.text: qsTrId("button.delete")
         }
 
-        Label {
+        KTLabel {
             anchors.left: deleteControl.right
             anchors.leftMargin: 6
             anchors.right: deleteButton.visible ? deleteButton.left : handle.left
             anchors.rightMargin: deleteButton.visible ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
             text: row.name
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 16
             color: row.Material.foreground
@@ -121,7 +120,7 @@ Item {
             font.pixelSize: 15
             font.capitalization: Font.MixedCase
             onClicked: row.deleteRequested()
-            contentItem: Label {
+            contentItem: KTLabel {
                 text: deleteButton.text
                 font: deleteButton.font
                 color: "white"

@@ -57,7 +57,7 @@ Item {
         opacity: cell.day.inMonth ? 1 : 0.35
     }
 
-    Label {
+    KTLabel {
         anchors.centerIn: circle
         visible: !cell.day.resetDay
         text: cell.day.day

@@ -54,7 +54,7 @@ Page {
                     }
                 }
             }
-            Label {
+            KTLabel {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("notification.permission.title")
@@ -64,7 +64,7 @@ Page {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Label {
+            KTLabel {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("notification.permission.message")

@@ -58,7 +58,7 @@ Column {
                     ToolTip.delay: 600
                     ToolTip.text: qsTrId("accessibility.calendar.previous")
                 }
-                Label {
+                KTLabel {
                     anchors.centerIn: parent
                     width: parent.width - 2 * previous.width
                     horizontalAlignment: Text.AlignHCenter
@@ -90,7 +90,7 @@ Column {
                 width: parent.width
                 Repeater {
                     model: root.cell.weekdays
-                    Label {
+                    KTLabel {
                         required property string modelData
                         width: body.width / 7
                         horizontalAlignment: Text.AlignHCenter

@@ -29,7 +29,7 @@ Column {
             Column {
                 width: parent.width
                 spacing: 2
-                Label {
+                KTLabel {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("title.section.current.goal")
@@ -37,7 +37,7 @@ Column {
                     opacity: 0.65
                     elide: Text.ElideRight
                 }
-                Label {
+                KTLabel {
                     objectName: "currentGoalLabel"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -93,7 +93,7 @@ Column {
                     required property var modelData
                     width: parent.width
                     spacing: 0
-                    Label {
+                    KTLabel {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData.caption

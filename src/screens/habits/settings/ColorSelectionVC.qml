@@ -23,7 +23,7 @@ Page {
         Material.background: page.Material.background
         Material.elevation: 0
         height: 52
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             width: parent.width - 2 * 64
             horizontalAlignment: Text.AlignHCenter

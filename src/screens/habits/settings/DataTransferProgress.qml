@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Kit
 import Brevant.Habits
 
 // How far an export or restore has come; a moving bar until the first figure arrives.
@@ -23,7 +24,7 @@ Item {
         Accessible.name: content.model.status
         Behavior on value { NumberAnimation { duration: 150 } }
     }
-    Label {
+    KTLabel {
         id: percent
         anchors { top: bar.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
         visible: content.model.progress >= 0

@@ -78,7 +78,7 @@ ItemDelegate {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 1
-            Label {
+            KTLabel {
                 width: parent.width
                 text: row.rowData.title
                 wrapMode: Text.Wrap
@@ -88,7 +88,7 @@ ItemDelegate {
                 lineHeight: 0.95
                 color: row.Material.foreground
             }
-            Label {
+            KTLabel {
                 width: parent.width
                 visible: row.stacked
                 text: row.rowData.detail
@@ -97,7 +97,7 @@ ItemDelegate {
                 color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
             }
         }
-        Label {
+        KTLabel {
             Layout.maximumWidth: row.width * 0.5
             Layout.alignment: Qt.AlignVCenter
             visible: !row.stacked && text !== ""

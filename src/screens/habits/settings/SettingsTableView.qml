@@ -58,7 +58,7 @@ Flickable {
                 width: sections.width
                 spacing: 6
 
-                Label {
+                KTLabel {
                     visible: text !== ""
                     x: 16
                     width: parent.width - 32
@@ -95,7 +95,7 @@ Flickable {
                         }
                     }
                 }
-                Label {
+                KTLabel {
                     visible: text !== ""
                     x: 16
                     width: parent.width - 32

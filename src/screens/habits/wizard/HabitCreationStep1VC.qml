@@ -97,7 +97,7 @@ WizardStepPage {
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: page.controller.onTargetImageTapped() }
     }
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         text: qsTrId("label.habit.icon.tap")

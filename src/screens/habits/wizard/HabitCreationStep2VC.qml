@@ -48,7 +48,7 @@ WizardStepPage {
         Accessible.name: (page.controller.selectedSegment === 0 ? qsTrId("title.alert.moneywasted")
                                                                 : qsTrId("title.alert.timewasted")) + ": " + text
         Accessible.onPressAction: clicked()
-        contentItem: Label {
+        contentItem: KTLabel {
             text: spendings.text
             font.pixelSize: 30
             font.weight: Font.Bold

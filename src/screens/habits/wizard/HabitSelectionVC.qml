@@ -62,7 +62,7 @@ Page {
                 ToolTip.delay: 600
                 ToolTip.text: qsTrId("button.close")
             }
-            Label {
+            KTLabel {
                 id: heading
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 64

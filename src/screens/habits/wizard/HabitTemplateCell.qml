@@ -38,13 +38,13 @@ ItemDelegate {
                 size: 26
             }
         }
-        Label {
+        KTLabel {
             Layout.fillWidth: true
             text: cell.name
             elide: Text.ElideRight
             font.pixelSize: 17
         }
-        Label {
+        KTLabel {
             text: "›"
             font.pixelSize: 24
             opacity: 0.35

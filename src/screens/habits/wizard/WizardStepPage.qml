@@ -47,7 +47,7 @@ Page {
             y: Math.max(24, Math.round((scroller.height - implicitHeight) / 2) - 24)
             spacing: 10
 
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: page.stepText
@@ -58,7 +58,7 @@ Page {
                 font.letterSpacing: 0.6
                 color: page.tint
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 text: page.heading
                 wrapMode: Text.WordWrap
@@ -68,7 +68,7 @@ Page {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
                 visible: text !== ""

@@ -45,14 +45,14 @@ Page {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 text: caption
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 wrapMode: Text.WordWrap
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 visible: note !== ""
                 text: note
@@ -61,7 +61,7 @@ Page {
                 wrapMode: Text.WordWrap
             }
         }
-        Label {
+        KTLabel {
             Layout.maximumWidth: page.cardWidth * 0.55
             text: amount
             font.pixelSize: 16
@@ -106,13 +106,13 @@ Page {
                             anchors.leftMargin: 16
                             anchors.rightMargin: 16
                             spacing: 12
-                            Label {
+                            KTLabel {
                                 Layout.fillWidth: true
                                 text: modelData.lbTitle
                                 font.pixelSize: 16
                                 elide: Text.ElideRight
                             }
-                            Label {
+                            KTLabel {
                                 text: modelData.lbValue
                                 font.pixelSize: 16
                                 color: page.secondary
@@ -157,16 +157,17 @@ Page {
                     y: 16
                     width: parent.width - 32
                     spacing: 4
-                    Label {
+                    KTLabel {
                         text: qsTrId("title.current.balance")
                         font.pixelSize: 13
                         color: page.secondary
                     }
-                    Label {
+                    KTLabel {
                         objectName: "lbCurrentBalance"
                         Layout.fillWidth: true
                         text: page.controller.lbCurrentBalance
                         textFormat: page.controller.figuresAttributed ? Text.RichText : Text.PlainText
+                        Accessible.name: page.controller.currentBalanceText
                         font.pixelSize: 28
                         font.weight: Font.DemiBold
                         wrapMode: Text.WordWrap

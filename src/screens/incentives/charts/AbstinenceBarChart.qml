@@ -42,7 +42,7 @@ FocusScope {
     }
 
     // The value axis' unit, above its labels.
-    Label {
+    KTLabel {
         id: unit
         x: Math.max(0, view.plotArea.x - implicitWidth - 4)
         text: root.chart.axisTitle
@@ -118,7 +118,7 @@ FocusScope {
     // Record numbers under their bars, centred on the slots.
     Repeater {
         model: root.chart.labels
-        Label {
+        KTLabel {
             required property string modelData
             required property int index
             readonly property real slotWidth: view.plotArea.width / Math.max(1, root.chart.windowSize)

@@ -13,7 +13,7 @@ Item {
 
     implicitHeight: Math.max(titleLabel.implicitHeight, options.implicitHeight)
 
-    Label {
+    KTLabel {
         id: titleLabel
         anchors.left: parent.left
         anchors.right: options.left

@@ -79,7 +79,7 @@ Page {
                         accessibleName: qsTrId("statistic.chart.periods.title")
                         selectionText: page.controller.lbPeriodDuration + ", " + page.controller.lbPeriodDates
                     }
-                    Label {
+                    KTLabel {
                         objectName: "lbPeriodDuration"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -88,7 +88,7 @@ Page {
                         font.weight: Font.DemiBold
                         wrapMode: Text.WordWrap
                     }
-                    Label {
+                    KTLabel {
                         objectName: "lbPeriodDates"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -157,7 +157,7 @@ Page {
                                 size: 56
                                 opacity: 0.6
                             }
-                            Label {
+                            KTLabel {
                                 id: emptyText
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
@@ -178,7 +178,7 @@ Page {
                             color: page.controller.habitColor
                             size: 20
                         }
-                        Label {
+                        KTLabel {
                             objectName: "lbSpentValue"
                             width: Math.min(implicitWidth, spendingsBody.width - 28)
                             text: page.controller.lbSpentValue
@@ -187,7 +187,7 @@ Page {
                             wrapMode: Text.WordWrap
                         }
                     }
-                    Label {
+                    KTLabel {
                         objectName: "lbSpentDate"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

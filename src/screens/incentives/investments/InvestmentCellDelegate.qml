@@ -64,7 +64,7 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Label {
+                    KTLabel {
                         objectName: "name"
                         Layout.fillWidth: true
                         text: root.cell.name
@@ -74,11 +74,12 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    Label {
+                    KTLabel {
                         objectName: "timeInvestedLabel"
                         Layout.fillWidth: true
                         text: root.cell.timeInvestedLabel
                         textFormat: Text.RichText
+                        Accessible.name: root.cell.timeInvestedText
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -98,7 +99,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: text + ", " + root.cell.name
                     Accessible.onPressAction: clicked()
-                    contentItem: Label {
+                    contentItem: KTLabel {
                         text: invest.text
                         font: invest.font
                         color: "white"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Kit
 import QtQuick.Layouts
 import Brevant.Incentives
 
@@ -15,7 +16,7 @@ IncentiveEditorPage {
     onSaveRequested: controller.onSavePressed()
     onCancelRequested: controller.onCancelPressed()
 
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         text: qsTrId("label.name")
         font.pixelSize: 13
@@ -30,7 +31,7 @@ IncentiveEditorPage {
         text: page.controller.nameButtonTitle
         onClicked: page.controller.onNameButtonPressed()
     }
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         text: qsTrId("label.investment.invested").arg(page.controller.timeInvestedText)
         font.pixelSize: 13

@@ -67,7 +67,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    Label {
+                    KTLabel {
                         objectName: "name"
                         Layout.fillWidth: true
                         text: root.cell.name
@@ -77,7 +77,7 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    Label {
+                    KTLabel {
                         objectName: "price"
                         text: root.cell.price
                         font.pixelSize: 17
@@ -96,14 +96,14 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    Label {
+                    KTLabel {
                         objectName: "compleatedPercentage"
                         text: root.cell.compleatedPercentage
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: root.cell.affordable ? root.secondary : root.Material.foreground
                     }
-                    Label {
+                    KTLabel {
                         objectName: "purchaseState"
                         Layout.fillWidth: true
                         text: root.cell.purchaseState
@@ -128,7 +128,7 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: text + ", " + root.cell.name
                         Accessible.onPressAction: clicked()
-                        contentItem: Label {
+                        contentItem: KTLabel {
                             text: purchase.text
                             font: purchase.font
                             color: "white"

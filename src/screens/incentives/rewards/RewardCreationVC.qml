@@ -15,7 +15,7 @@ IncentiveEditorPage {
     onSaveRequested: controller.onSavePressed()
     onCancelRequested: controller.onCancelPressed()
 
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         text: qsTrId("label.reward.creation.name")
         font.pixelSize: 13
@@ -30,7 +30,7 @@ IncentiveEditorPage {
         text: page.controller.nameButtonTitle
         onClicked: page.controller.onNameButtonPressed()
     }
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         text: qsTrId("label.reward.creation.price")
         font.pixelSize: 13
@@ -46,7 +46,7 @@ IncentiveEditorPage {
         onClicked: page.controller.onPriceButtonPressed()
         KTShake { id: shake; target: priceButton }
     }
-    Label {
+    KTLabel {
         Layout.fillWidth: true
         Layout.topMargin: 4
         text: qsTrId("label.reward.creation.hint")

@@ -84,7 +84,7 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Label {
+                    KTLabel {
                         objectName: "viewCurrentBalanceLabel"
                         Layout.fillWidth: true
                         text: qsTrId("label.current.balance")
@@ -95,11 +95,12 @@ Item {
                     }
                     KTIcon { name: "action-next"; color: root.tintText; size: 18; opacity: 0.8 }
                 }
-                Label {
+                KTLabel {
                     objectName: "currentBalance"
                     Layout.fillWidth: true
                     text: root.header.currentBalance
                     textFormat: root.header.figuresAttributed ? Text.RichText : Text.PlainText
+                    Accessible.name: root.header.currentBalanceText
                     font.pixelSize: 28
                     font.weight: Font.DemiBold
                     wrapMode: Text.WordWrap
@@ -127,18 +128,19 @@ Item {
                             Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignTop
                             spacing: 0
-                            Label {
+                            KTLabel {
                                 Layout.fillWidth: true
                                 text: modelData.caption
                                 font.pixelSize: 12
                                 opacity: 0.65
                                 wrapMode: Text.WordWrap
                             }
-                            Label {
+                            KTLabel {
                                 objectName: modelData.name
                                 Layout.fillWidth: true
                                 text: root.header[modelData.name]
                                 textFormat: root.header.figuresAttributed ? Text.RichText : Text.PlainText
+                                Accessible.name: root.header[modelData.name + "Text"]
                                 font.pixelSize: 20
                                 wrapMode: Text.WordWrap
                             }
@@ -162,7 +164,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 8
             spacing: 4
-            Label {
+            KTLabel {
                 objectName: "sectionName"
                 Layout.fillWidth: true
                 text: root.header.sectionName

@@ -80,13 +80,13 @@ Page {
                             spacing: 12
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.caption + ": " + page.controller[modelData.name]
-                            Label {
+                            KTLabel {
                                 Layout.fillWidth: true
                                 text: modelData.caption
                                 font.pixelSize: 16
                                 elide: Text.ElideRight
                             }
-                            Label {
+                            KTLabel {
                                 objectName: modelData.name
                                 text: page.controller[modelData.name]
                                 font.pixelSize: 18
@@ -107,7 +107,7 @@ Page {
                     y: 16
                     width: parent.width - 32
                     spacing: 6
-                    Label {
+                    KTLabel {
                         objectName: "savingsToDateSectionLabel"
                         Layout.fillWidth: true
                         text: page.controller.savingsToDateSectionLabel
@@ -116,7 +116,7 @@ Page {
                         color: page.secondary
                         wrapMode: Text.WordWrap
                     }
-                    Label {
+                    KTLabel {
                         objectName: "savingsToDateLabel"
                         Layout.fillWidth: true
                         text: page.controller.savingsToDateLabel

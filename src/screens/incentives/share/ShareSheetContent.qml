@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Kit
 import Brevant.Incentives
 import Brevant.Shell
 
@@ -40,7 +41,7 @@ Item {
         }
     }
 
-    Label {
+    KTLabel {
         id: link
         objectName: "shareLink"
         visible: content.model.isLink

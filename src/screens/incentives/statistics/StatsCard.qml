@@ -33,7 +33,7 @@ KTShadowCard {
                 color: card.tintColor
                 size: 22
             }
-            Label {
+            KTLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: body.width - 32
                 text: card.title

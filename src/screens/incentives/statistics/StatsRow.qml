@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Kit
 import Brevant.Shell
 
 // One figure of a statistics card: the caption at the left, the value at the right; both wrap
@@ -15,7 +16,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: caption + ": " + value
 
-    Label {
+    KTLabel {
         id: captionLabel
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, row.width * 0.55)
@@ -24,7 +25,7 @@ Item {
         font.pixelSize: 15
         color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
     }
-    Label {
+    KTLabel {
         id: valueLabel
         objectName: row.valueObjectName
         anchors.right: parent.right

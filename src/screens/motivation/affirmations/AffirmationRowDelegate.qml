@@ -59,7 +59,7 @@ ItemDelegate {
             accessibleName: qsTrId("accessibility.affirmation.delete")
             onClicked: row.remove()
         }
-        Label {
+        KTLabel {
             anchors.left: row.editing ? deleteButton.right : parent.left
             anchors.leftMargin: row.editing ? 8 : 0
             anchors.right: row.editing ? moveButtons.left : parent.right

@@ -80,7 +80,7 @@ Page {
                 }
             }
 
-            Label {
+            KTLabel {
                 width: parent.width
                 leftPadding: 8
                 rightPadding: 8

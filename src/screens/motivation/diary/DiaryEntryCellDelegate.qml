@@ -58,7 +58,7 @@ SwipeDelegate {
         height: row.height
         anchors.right: parent.right
         color: (NamedColors.dark, NamedColors.color("destructiveColor"))
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             text: qsTrId("button.delete")
             color: "white"
@@ -80,14 +80,14 @@ SwipeDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 text: row.cell.title
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: row.cell.note
@@ -108,7 +108,7 @@ SwipeDelegate {
                         color: row.cell.spentMoney ? row.cell.habitColor : row.unlit
                         size: 16
                     }
-                    Label {
+                    KTLabel {
                         text: row.cell.labelSpentMoney
                         font.pixelSize: 13
                         color: row.cell.spentMoney ? row.Material.foreground : row.quiet
@@ -122,7 +122,7 @@ SwipeDelegate {
                         color: row.cell.spentTime ? row.cell.habitColor : row.unlit
                         size: 16
                     }
-                    Label {
+                    KTLabel {
                         text: row.cell.labelSpentTime
                         font.pixelSize: 13
                         color: row.cell.spentTime ? row.Material.foreground : row.quiet

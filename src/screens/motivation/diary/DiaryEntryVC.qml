@@ -65,7 +65,7 @@ Page {
             Accessible.name: text
             Accessible.onPressAction: page.controller.onCancelButtonPressed()
         }
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(cancel.width, save.width) - 8
             horizontalAlignment: Text.AlignHCenter
@@ -147,7 +147,7 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 12
-                Label {
+                KTLabel {
                     Layout.fillWidth: true
                     text: qsTrId("label.diary.reset.switch")
                     wrapMode: Text.WordWrap
@@ -178,7 +178,7 @@ Page {
                 opacity: page.controller.isReset ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 350 } }
 
-                Label {
+                KTLabel {
                     Layout.fillWidth: true
                     text: qsTrId("label.habit.reset.spendings")
                     wrapMode: Text.WordWrap

@@ -52,7 +52,7 @@ SwipeDelegate {
         anchors.right: parent.right
         radius: 10
         color: (NamedColors.dark, NamedColors.color("destructiveColor"))
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             text: qsTrId("button.delete")
             color: "white"
@@ -73,7 +73,7 @@ SwipeDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 8
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 text: row.cell.name
                 font.pixelSize: 16

@@ -43,7 +43,7 @@ Page {
             Accessible.name: text
             Accessible.onPressAction: page.controller.onCancelButtonPressed()
         }
-        Label {
+        KTLabel {
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(cancel.width, save.width) - 8
             horizontalAlignment: Text.AlignHCenter
@@ -86,7 +86,7 @@ Page {
             width: page.columnWidth
             spacing: 20
 
-            Label {
+            KTLabel {
                 Layout.fillWidth: true
                 text: qsTrId("label.goal.creation.hint")
                 wrapMode: Text.WordWrap
@@ -125,17 +125,18 @@ Page {
                             anchors.fill: parent
                             anchors.margins: 12
                             spacing: 4
-                            Label {
+                            KTLabel {
                                 Layout.fillWidth: true
                                 text: modelData.caption
                                 font.pixelSize: 13
                                 wrapMode: Text.WordWrap
                                 color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                             }
-                            Label {
+                            KTLabel {
                                 Layout.fillWidth: true
                                 text: modelData.rich
                                 textFormat: Text.RichText
+                                Accessible.name: modelData.plain
                                 wrapMode: Text.WordWrap
                                 color: page.textTint
                             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brevant.Kit
 import Brevant.Shell
 
 // One introductory page: its picture, title and description, centred.
@@ -35,7 +36,7 @@ Item {
             Accessible.name: pageView.title
             Accessible.ignored: true
         }
-        Label {
+        KTLabel {
             id: titleLabel
             objectName: "onboardingTitle"
             width: parent.width - 48
@@ -49,7 +50,7 @@ Item {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Label {
+        KTLabel {
             id: descriptionLabel
             width: parent.width - 64
             anchors.horizontalCenter: parent.horizontalCenter

@@ -85,7 +85,7 @@ Column {
                     Component.onCompleted: if (!root.header.hasBirthDate) start()
                 }
             }
-            Label {
+            KTLabel {
                 visible: !root.header.hasBirthDate
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -95,7 +95,7 @@ Column {
                 opacity: 0.8
             }
 
-            Label {
+            KTLabel {
                 visible: root.header.hasBirthDate
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -108,7 +108,7 @@ Column {
                 visible: root.header.hasBirthDate
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
-                Label {
+                KTLabel {
                     id: yearsLabel
                     objectName: "ageCounterYears"
                     text: root.header.ageCounterYears
@@ -117,7 +117,7 @@ Column {
                     font.pixelSize: 44
                     font.weight: Font.Bold
                 }
-                Label {
+                KTLabel {
                     anchors.baseline: yearsLabel.baseline
                     text: qsTrId("motivation.label.years")
                     font.pixelSize: 17
@@ -125,7 +125,7 @@ Column {
                     opacity: 0.8
                 }
             }
-            Label {
+            KTLabel {
                 objectName: "ageCounterSeconds"
                 visible: root.header.hasBirthDate
                 width: parent.width
@@ -136,7 +136,7 @@ Column {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            Label {
+            KTLabel {
                 visible: root.header.hasBirthDate
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -151,7 +151,7 @@ Column {
                 height: 1
                 color: root.Material.dividerColor
             }
-            Label {
+            KTLabel {
                 objectName: "lifeIsShortMessage"
                 visible: root.header.hasBirthDate
                 width: parent.width
@@ -180,7 +180,7 @@ Column {
     Item {
         width: root.width
         height: 40
-        Label {
+        KTLabel {
             anchors.left: parent.left
             anchors.right: buttons.left
             anchors.verticalCenter: parent.verticalCenter

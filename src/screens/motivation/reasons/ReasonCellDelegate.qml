@@ -38,7 +38,7 @@ KTShadowCard {
         Behavior on opacity { NumberAnimation { duration: 120 } }
     }
 
-    Label {
+    KTLabel {
         id: number
         objectName: "reasonNumber"
         x: 12
@@ -53,7 +53,7 @@ KTShadowCard {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 12
     }
-    Label {
+    KTLabel {
         id: reasonLabel
         objectName: "reasonText"
         anchors.left: number.right

@@ -50,7 +50,7 @@ Page {
             Accessible.onPressAction: page.controller.onCancelPressed()
         }
         // The title gives way first; the buttons keep their words.
-        Label {
+        KTLabel {
             anchors.left: cancelButton.right
             anchors.right: saveButton.left
             anchors.verticalCenter: parent.verticalCenter
