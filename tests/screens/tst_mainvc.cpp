@@ -11,6 +11,7 @@
 #include "StoreFixture.h"
 #include "HabitIdReceiver.h"
 #include "QuoteCard.h"
+#include "QuoteManager.h"
 #include "RaterCard.h"
 #include "ScreenHarness.h"
 #include "StoryboardRegistry.h"
@@ -98,6 +99,20 @@ private slots:
         Clock::advance(86400);
         quote->updateWhenEnterForeground();
         QVERIFY(quote->isVisible());
+    }
+
+    // Back in the foreground on a new day, a card that stayed shown has the new day's quote.
+    void aNewDayInTheForegroundBringsItsQuote()
+    {
+        habitStarted(QStringLiteral("Sugar"), 1, 3600);
+        QuoteCard* quote = openList()->quoteCard();
+        QVERIFY(quote->isVisible());
+        const QString first = quote->text();
+        Clock::advance(86400);
+        quote->updateWhenEnterForeground();
+        QVERIFY(quote->isVisible());
+        QCOMPARE(quote->text(), QuoteManager::quoteOfTheDay().first);
+        QVERIFY(quote->text() != first);
     }
 
     void pulseOnlyBeforeDiscovery()

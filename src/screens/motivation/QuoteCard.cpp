@@ -18,7 +18,8 @@ void QuoteCard::refresh(bool hasHabits)
 
 void QuoteCard::updateWhenEnterForeground()
 {
-    if (m_hasHabits && QuoteManager::isQuoteVisibleToday() != m_visible)
+    // A new day brings a new quote, whether or not the card was shown before.
+    if (m_hasHabits)
         refresh(m_hasHabits);
 }
 

@@ -22,7 +22,7 @@ public:
 
     // Shows the card (with today's quote) when there are habits and it was not closed today.
     void refresh(bool hasHabits);
-    // Back in the foreground: a new day brings the card back.
+    // Back in the foreground: a new day brings the card back, with the new day's quote.
     void updateWhenEnterForeground();
     Q_INVOKABLE void close();
 
