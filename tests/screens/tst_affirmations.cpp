@@ -195,7 +195,7 @@ private slots:
     }
 
     // Deletes can leave a position above the count of all affirmations; a new one still goes
-    // on top.
+    // on top, past the highest.
     void addingAfterDeletesStillListsFirst()
     {
         Habit* h = makeHabit(5);
@@ -204,7 +204,7 @@ private slots:
         screen->deleteRow(1); // A4
         screen->deleteRow(1); // A3
         QCOMPARE(rows(screen), (QStringList{"A5:5", "A2:2", "A1:1"}));
-        QCOMPARE(Affirmation::nextAffirmationPosition(), 4);
+        QCOMPARE(Affirmation::nextAffirmationPosition(), 6);
         screen->onAddButtonPressed();
         ScreenHarness::settle();
         dialog()->setText(QStringLiteral("New"));

@@ -128,17 +128,6 @@ void AffirmationsVC::showDialog(Affirmation* affirmation)
     present(alert);
 }
 
-qint16 AffirmationsVC::newAffirmationPosition(Habit* habit)
-{
-    // The count of all affirmations lists a new one first until deletions leave a higher
-    // position behind; then it goes one above the highest.
-    qint16 position = Affirmation::nextAffirmationPosition();
-    if (habit)
-        for (const Affirmation* other : habit->affirmations())
-            position = std::max<qint16>(position, qint16(other->position() + 1));
-    return position;
-}
-
 void AffirmationsVC::finishDialog(const QUuid& editedId, const QString& text, bool confirmed)
 {
     Habit* owner = habit();
@@ -152,7 +141,7 @@ void AffirmationsVC::finishDialog(const QUuid& editedId, const QString& text, bo
                 changed = true;
             }
         } else {
-            const qint16 position = newAffirmationPosition(owner);
+            const qint16 position = Affirmation::nextAffirmationPosition();
             auto* added = context.insert<Affirmation>();
             added->setHabitId(habitId());
             added->setText(text);

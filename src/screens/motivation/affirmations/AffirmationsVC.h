@@ -40,9 +40,6 @@ public:
     // Moves a row and numbers the list again: the bottom row 1, the top row the highest.
     Q_INVOKABLE void moveRow(int from, int to);
 
-    // Where a new affirmation goes: above every affirmation of the habit.
-    static qint16 newAffirmationPosition(Habit* habit);
-
 signals:
     void editingChanged();
 
