@@ -5,6 +5,7 @@
 #include "HabitViewController.h"
 #include "IconProvider.h"
 #include "Localization.h"
+#include "NavigationController.h"
 #include "QmlModules.h"
 #include "QuickTestSupport.h"
 #include "ScreenHarness.h"
@@ -149,6 +150,34 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(window.activeFocusItem(), QuickTestSupport::findItem(column, QStringLiteral("before")));
         QCOMPARE(note->property("text").toString(), QString());
+    }
+
+    // The back button follows the title of the screen below when it changes (a language
+    // switch renames every screen on the stack).
+    void backButtonFollowsTheTitleBelow()
+    {
+        ScreenHarness harness;
+        auto* below = new ViewController;
+        below->setTitle(QStringLiteral("Summary"));
+        auto* navigation = new NavigationController(below);
+        navigation->pushViewController(new ViewController);
+        harness.shell().setRootViewController(navigation);
+        QQmlEngine qml;
+        qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        qml.addImageProvider(QStringLiteral("icons"), new IconProvider);
+        QQuickWindow window;
+        window.resize(800, 844);
+        QString error;
+        std::unique_ptr<QObject> view =
+            QuickTestSupport::showView(qml, window, navigation->viewSource(), navigation, &error);
+        QVERIFY2(view, qPrintable(error));
+        QQuickItem* back = nullptr;
+        QTRY_VERIFY((back = QuickTestSupport::findItem(window.contentItem(), QStringLiteral("backButton"))));
+        QCOMPARE(back->property("backTitle").toString(), QStringLiteral("Summary"));
+        below->setTitle(QStringLiteral("Übersicht"));
+        QCOMPARE(back->property("backTitle").toString(), QStringLiteral("Übersicht"));
+        below->setBackButtonTitle(QStringLiteral("Zurück"));
+        QCOMPARE(back->property("text").toString(), QStringLiteral("‹ Zurück"));
     }
 
     void actionHoldsItsTitle_data()

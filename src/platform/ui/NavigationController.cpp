@@ -18,6 +18,8 @@ void NavigationController::adopt(ViewController* controller)
 {
     controller->setParent(this);
     controller->m_container = this;
+    connect(controller, &ViewController::titleChanged, this, &NavigationController::titlesChanged,
+            Qt::UniqueConnection);
     controller->loadViewIfNeeded();
 }
 
@@ -33,6 +35,7 @@ void NavigationController::pushViewController(ViewController* controller)
     m_stack << controller;
     controller->willAppearWithChildren();
     emit stackChanged();
+    emit titlesChanged();
     controller->didAppearWithChildren();
 }
 
@@ -45,6 +48,7 @@ void NavigationController::popViewController()
     leaving->willDisappearWithChildren();
     topViewController()->willAppearWithChildren();
     emit stackChanged();
+    emit titlesChanged();
     topViewController()->didAppearWithChildren();
     leaving->deleteLater();
 }
@@ -78,6 +82,7 @@ void NavigationController::setViewControllers(const QList<ViewController*>& cont
         m_stack << controller;
     }
     emit stackChanged();
+    emit titlesChanged();
 }
 
 void NavigationController::setToolbarHidden(bool hidden)
@@ -100,6 +105,14 @@ void NavigationController::setBarTintColor(const QColor& color)
 {
     m_barTint = color;
     emit toolbarChanged();
+}
+
+QStringList NavigationController::titles() const
+{
+    QStringList all;
+    for (const ViewController* c : m_stack)
+        all << c->title() << c->backButtonTitle();
+    return all;
 }
 
 QString NavigationController::backTitleFor(QObject* controller) const

@@ -3,6 +3,7 @@
 #include "ViewController.h"
 
 #include <QList>
+#include <QStringList>
 
 // A stack of screens with a navigation bar: push shows a screen, back pops it.
 class NavigationController : public ViewController {
@@ -13,6 +14,9 @@ class NavigationController : public ViewController {
     Q_PROPERTY(bool toolbarHidden READ isToolbarHidden WRITE setToolbarHidden NOTIFY toolbarChanged)
     Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY toolbarChanged)
     Q_PROPERTY(QColor barTintColor READ barTintColor WRITE setBarTintColor NOTIFY toolbarChanged)
+    // Every screen's title and back title, bottom first: the bar follows a title that changes
+    // below the top (a language switch renames every screen on the stack).
+    Q_PROPERTY(QStringList titles READ titles NOTIFY titlesChanged)
 
 public:
     explicit NavigationController(ViewController* root = nullptr, QObject* parent = nullptr);
@@ -39,10 +43,12 @@ public:
     // The title the back button shows on top of `controller`: the screen below's back title
     // or, without one, its title.
     Q_INVOKABLE QString backTitleFor(QObject* controller) const;
+    QStringList titles() const;
 
 signals:
     void stackChanged();
     void toolbarChanged();
+    void titlesChanged();
 
 protected:
     ViewController* visibleChild() const override { return topViewController(); }

@@ -47,7 +47,8 @@ Page {
                 id: backButton
                 objectName: "backButton"
                 // A title that would crowd the screen's own gives way to the arrow alone.
-                readonly property string backTitle: page.controller.backTitleFor(page.topController)
+                readonly property string backTitle:
+                    (page.controller.titles, page.controller.backTitleFor(page.topController))
                 text: backMetrics.advanceWidth > page.width * 0.3 ? "‹" : "‹ " + backTitle
                 TextMetrics {
                     id: backMetrics
@@ -59,7 +60,7 @@ Page {
                 Material.foreground: page.barTextTint
                 contentItem: Label { text: backButton.text; textFormat: Text.PlainText; font: backButton.font; color: backButton.Material.foreground; verticalAlignment: Text.AlignVCenter }
                 onClicked: page.controller.popViewController()
-                Accessible.name: page.controller.backTitleFor(page.topController)
+                Accessible.name: backTitle
                 Accessible.onPressAction: page.controller.popViewController()
             }
         }
