@@ -31,6 +31,16 @@ QLocale AppLanguage::localeFor(const QString& code, const QLocale& system)
     return paired.language() == language ? paired : QLocale(language);
 }
 
+QString AppLanguage::nativeName(const QString& code)
+{
+    const QLocale locale = localeFor(code);
+    // Qt names English by its region ("American English"); the app speaks just English.
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("English");
+    const QString name = locale.nativeLanguageName();
+    return name.isEmpty() ? name : locale.toUpper(name.left(1)) + name.mid(1);
+}
+
 void AppLanguage::apply(const QString& code)
 {
     m_current = choices().contains(code) ? code : QString();

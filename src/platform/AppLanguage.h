@@ -19,6 +19,10 @@ public:
     // (English in Germany keeps the 24-hour clock).
     static QLocale localeFor(const QString& code);
     static QLocale localeFor(const QString& code, const QLocale& system);
+    // A language by its own name ("Deutsch", "English"), as language choosers list them, so
+    // that whoever cannot read the current language still finds theirs. "" names the
+    // system's language.
+    static QString nativeName(const QString& code);
     // Installs the tables and makes the choice's locale the default; an unknown code is read
     // as the system's language.
     void apply(const QString& code);

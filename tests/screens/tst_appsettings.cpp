@@ -206,7 +206,7 @@ private slots:
         AlertController* sheet = harness->alert();
         QVERIFY(sheet);
         QCOMPARE(sheet->actions().size(), 4);
-        QVERIFY(harness->answerAlert(QStringLiteral("German")));
+        QVERIFY(harness->answerAlert(QStringLiteral("Deutsch")));
         QCOMPARE(Preferences::appLanguage(), QStringLiteral("de"));
         QCOMPARE(Localization::language(), QStringLiteral("de"));
         QCOMPARE(QLocale().language(), QLocale::German);
@@ -224,10 +224,39 @@ private slots:
         QVERIFY(card->counterTypeText() != englishLabel);
 
         settings->contents()->activate(QStringLiteral("language"));
-        QVERIFY(harness->answerAlert(QStringLiteral("Systemsprache (Englisch)")));
+        QVERIFY(harness->answerAlert(QStringLiteral("Systemsprache (English)")));
         QCOMPARE(Preferences::appLanguage(), QString());
         QCOMPARE(settings->title(), QStringLiteral("Settings"));
         QCOMPARE(QLocale().language(), QLocale::English);
+    }
+
+    // The sheet lists each language by its own name, whatever the app speaks now; the row
+    // names the chosen one in the current language.
+    void languageSheetNamesEachLanguageInItself_data()
+    {
+        QTest::addColumn<QString>("speaking");
+        QTest::newRow("speaking English") << "en";
+        QTest::newRow("speaking German") << "de";
+    }
+    void languageSheetNamesEachLanguageInItself()
+    {
+        QFETCH(QString, speaking);
+        Preferences::setAppLanguage(speaking);
+        AppLanguage::shared().apply(speaking);
+        SettingsVC* settings = openSettings();
+        settings->contents()->activate(QStringLiteral("language"));
+        AlertController* sheet = harness->alert();
+        QVERIFY(sheet);
+        QStringList titles;
+        for (const AlertAction* action : sheet->actions())
+            titles << action->title();
+        QCOMPARE(titles, (QStringList{Localization::text("settings.language.system").arg(QStringLiteral("English")),
+                                      QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                      Localization::text("button.cancel")}));
+        QCOMPARE(detail(settings, "language"),
+                 Localization::text(speaking == QLatin1String("de") ? "settings.language.german"
+                                                                     : "settings.language.english"));
+        AppLanguage::shared().apply(QString());
     }
 
     void languageChoiceLocales_data()

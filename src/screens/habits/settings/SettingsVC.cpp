@@ -85,6 +85,13 @@ QString SettingsVC::languageName(const QString& code)
     return Localization::text("settings.language.system").arg(name);
 }
 
+QString SettingsVC::languageChoiceName(const QString& code)
+{
+    if (!code.isEmpty())
+        return AppLanguage::nativeName(code);
+    return Localization::text("settings.language.system").arg(AppLanguage::nativeName(code));
+}
+
 void SettingsVC::buildRows()
 {
     setTitle(Localization::text("tab.title.settings"));
@@ -199,7 +206,7 @@ void SettingsVC::openLanguageSheet()
     auto* sheet = new AlertController(Localization::text("settings.language"), QString(),
                                       AlertController::actionSheetStyle);
     for (const QString& code : AppLanguage::choices())
-        sheet->addAction(languageName(code), AlertAction::defaultStyle, [self, code] {
+        sheet->addAction(languageChoiceName(code), AlertAction::defaultStyle, [self, code] {
             Preferences::setAppLanguage(code);
             // Texts and formats switch now; this screen rebuilds on the change.
             AppLanguage::shared().apply(code);

@@ -36,6 +36,8 @@ public:
     static QString weekdayText(int storedValue);
     // The language row's text for a choice ("" follows the system).
     static QString languageName(const QString& code);
+    // A choice in the language sheet: each language by its own name.
+    static QString languageChoiceName(const QString& code);
 
     void openWeekdaySheet();
     void openCurrencySheet();
