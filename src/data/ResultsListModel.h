@@ -30,6 +30,8 @@ public:
     int rowOf(const ManagedObject* object) const { return int(m_rows.indexOf(object)); }
     // The row's view model, made on first use; null without a cell factory.
     QObject* cellAt(int row) const;
+    // The row's view model if one was made, without making it.
+    QObject* madeCellAt(int row) const { return m_cells.value(m_rows.value(row)); }
 
     // Every row has "objectId"; these add to it.
     void declareRole(const QByteArray& name, Value value);

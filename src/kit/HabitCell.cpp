@@ -9,6 +9,7 @@
 #include "NamedColors.h"
 #include "PercentFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 HabitCell::HabitCell(QObject* parent) : QObject(parent), m_timer(this)
@@ -42,7 +43,25 @@ void HabitCell::setup(Habit* habit)
     emit habitChanged();
     forgetShownTexts();
     refreshCounters();
-    m_timer.start();
+    if (m_viewers != 0)
+        m_timer.start();
+}
+
+void HabitCell::addViewer()
+{
+    m_viewers = std::max(m_viewers, 0) + 1;
+    if (m_viewers == 1 && m_habit && !m_timer.isActive()) {
+        refreshCounters();
+        m_timer.start();
+    }
+}
+
+void HabitCell::removeViewer()
+{
+    if (m_viewers <= 0)
+        return;
+    if (--m_viewers == 0)
+        m_timer.stop();
 }
 
 void HabitCell::refreshCounters()

@@ -15,7 +15,7 @@ class Habit;
 
 // One habit card, in the list and on the widget: its name, icon and colour, and the live
 // counter, current goal and progress, refreshed on every whole second of the clock while the
-// card exists. A text that did not change is neither rebuilt nor handed to the view again.
+// card is on show. A text that did not change is neither rebuilt nor handed to the view again.
 class HabitCell : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +39,11 @@ public:
     void setup(Habit* habit);
     void refreshCounters();
     bool isTicking() const { return m_timer.isActive(); }
+    // A list's card views say when they come and go: a card no view shows stops ticking, and
+    // catches up at once when one shows it again. A card no view ever reported ticks always
+    // (the widget's).
+    Q_INVOKABLE void addViewer();
+    Q_INVOKABLE void removeViewer();
     // Milliseconds until the next refresh, as its timer is armed.
     int msecsToNextRefresh() const { return m_timer.interval(); }
 
@@ -72,6 +77,8 @@ private:
     QUuid m_id;
     Habit* m_habit = nullptr;
     WholeSecondTimer m_timer;
+    // Views showing the card; -1 until a view first reports.
+    int m_viewers = -1;
     QMetaObject::Connection m_changes;
     QString m_title, m_icon, m_counterType, m_goalText, m_percent, m_accessibleText;
     bool m_remainingCounter = false;

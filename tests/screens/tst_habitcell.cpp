@@ -117,6 +117,33 @@ private slots:
         QCOMPARE((firedAt + first.msecsToNextRefresh()) % 1000, 0);
     }
 
+    // A card scrolled out of every view stops ticking, and shows the right counter at once
+    // when it comes back; a card no view ever reported (the widget's) ticks always.
+    void onlyCardsOnShowTick()
+    {
+        Habit* h = habitStarted(3600);
+        HabitCell card;
+        card.setup(h);
+        QVERIFY(card.isTicking());
+        card.addViewer();
+        card.addViewer();
+        card.removeViewer();
+        QVERIFY(card.isTicking());
+        card.removeViewer();
+        QVERIFY(!card.isTicking());
+        // Edits while hidden refresh the texts but start nothing.
+        card.setup(h);
+        QVERIFY(!card.isTicking());
+        const QString hidden = card.counterText();
+        Clock::setNow(Clock::now().addSecs(90));
+        QCOMPARE(card.counterText(), hidden);
+        QSignalSpy counter(&card, &HabitCell::counterTextChanged);
+        card.addViewer();
+        QVERIFY(card.isTicking());
+        QCOMPARE(counter.count(), 1);
+        QVERIFY(card.counterText() != hidden);
+    }
+
     // Only what changed is handed to the view again; the rest is not even rebuilt.
     void onlyChangedTextsAreHandedOn_data()
     {

@@ -1,3 +1,4 @@
+#include "AppLanguage.h"
 #include "Clock.h"
 #include "Goal.h"
 #include "CoreDataStack.h"
@@ -99,6 +100,22 @@ private slots:
         Clock::advance(86400);
         quote->updateWhenEnterForeground();
         QVERIFY(quote->isVisible());
+    }
+
+    // A language switch sets up again only the cards already made: the others are made when
+    // they come on screen, in the new language.
+    void aLanguageSwitchMakesNoCards()
+    {
+        for (int i = 0; i < 5; ++i)
+            habitStarted(QStringLiteral("Habit %1").arg(i), qint16(i + 1), 3600);
+        MainVC* list = openList();
+        auto* shown = qobject_cast<HabitCell*>(list->habits()->cellAt(0));
+        QVERIFY(shown);
+        AppLanguage::shared().apply(QStringLiteral("de"));
+        AppLanguage::shared().apply(QString());
+        for (int row = 1; row < 5; ++row)
+            QVERIFY(!list->habits()->madeCellAt(row));
+        QCOMPARE(list->habits()->madeCellAt(0), shown);
     }
 
     // Back in the foreground on a new day, a card that stayed shown has the new day's quote.

@@ -26,6 +26,9 @@ FocusScope {
     readonly property real innerWidth: cardWidth - 32
 
     width: ListView.view ? ListView.view.width : 0
+    // Only cards on show tick: the list makes views for what is on screen and near it.
+    Component.onCompleted: if (card.cell) card.cell.addViewer()
+    Component.onDestruction: if (card.cell) card.cell.removeViewer()
     implicitHeight: column.implicitHeight + 32 + 16
     activeFocusOnTab: true
 

@@ -63,9 +63,10 @@ void MainVC::viewDidLoad()
     connect(&AppLanguage::shared(), &AppLanguage::languageChanged, this, [this] {
         makeToolbar();
         listDidChange();
-        // The cards' fixed texts (the counter's label) are set up once per card.
+        // The cards' fixed texts (the counter's label) are set up once per card; cards never
+        // shown are made later, in the new language.
         for (int row = 0; model() && row < model()->rowCount(); ++row)
-            if (auto* cell = qobject_cast<HabitCell*>(this->habits()->cellAt(row)))
+            if (auto* cell = qobject_cast<HabitCell*>(this->habits()->madeCellAt(row)))
                 cell->setup(habitAt(row));
     });
     setModel(habits);
