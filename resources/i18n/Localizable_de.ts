@@ -1139,6 +1139,22 @@
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
     </message>
+    <message id="alert.discard.title">
+        <source>Discard changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message id="alert.discard.message">
+        <source>What you typed will be lost.</source>
+        <translation>Was du geschrieben hast, geht verloren.</translation>
+    </message>
+    <message id="alert.discard.keep">
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message id="alert.discard.discard">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
     <message id="accessibility.organize.reveal.delete">
         <source>Show Delete for %1</source>
         <translation>Löschen für %1 zeigen</translation>

@@ -1139,6 +1139,22 @@
         <source>Delete %1</source>
         <translation>Delete %1</translation>
     </message>
+    <message id="alert.discard.title">
+        <source>Discard changes?</source>
+        <translation>Discard changes?</translation>
+    </message>
+    <message id="alert.discard.message">
+        <source>What you typed will be lost.</source>
+        <translation>What you typed will be lost.</translation>
+    </message>
+    <message id="alert.discard.keep">
+        <source>Keep Editing</source>
+        <translation>Keep Editing</translation>
+    </message>
+    <message id="alert.discard.discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
     <message id="accessibility.organize.reveal.delete">
         <source>Show Delete for %1</source>
         <translation>Show Delete for %1</translation>

@@ -1,13 +1,16 @@
 #include "EditorViewController.h"
 
+#include "AlertController.h"
 #include "AlertDialog.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
 #include "Haptics.h"
+#include "Localization.h"
 #include "LockState.h"
 #include "ObjectContext.h"
 
 #include <QList>
+#include <QPointer>
 
 namespace {
 QList<const EditorViewController*> openEditors;
@@ -77,6 +80,33 @@ void EditorViewController::cancel()
         return;
     finish(false);
     leave();
+}
+
+void EditorViewController::requestDismissal(const std::function<void()>& discarded)
+{
+    // Finished, or already asking.
+    if (m_finished || presentedViewController())
+        return;
+    if (!hasTypedChanges()) {
+        cancel();
+        if (discarded)
+            discarded();
+        return;
+    }
+    auto* alert = new AlertController(Localization::text("alert.discard.title"),
+                                      Localization::text("alert.discard.message"), AlertController::alertStyle);
+    QPointer<EditorViewController> self(this);
+    alert->addAction(Localization::text("alert.discard.keep"), AlertAction::cancel);
+    alert->addAction(Localization::text("alert.discard.discard"), AlertAction::destructive, [self, discarded] {
+        if (!self)
+            return;
+        self->cancel();
+        if (discarded)
+            discarded();
+    });
+    alert->setTintColor(tintColor());
+    Haptics::shared().play(Haptics::light);
+    present(alert);
 }
 
 bool EditorViewController::save()

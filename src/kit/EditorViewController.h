@@ -24,6 +24,9 @@ public:
     static bool isAnotherEditorEditing(const EditorViewController* except = nullptr);
 
     Q_INVOKABLE void cancel();
+    // Asks "Discard changes?" while the editor holds typed text; cancels at once otherwise.
+    void requestDismissal(const std::function<void()>& discarded) override;
+    using HabitViewController::requestDismissal;
     // Saves the main context: success closes the editor (medium haptic); failure keeps it
     // open behind the generic error. Returns whether it saved.
     Q_INVOKABLE bool save();

@@ -28,6 +28,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -285,6 +286,52 @@ private slots:
         QVERIFY(!context().hasChanges());
         QVERIFY(DiaryEntry::fetchDiaryEntries(h).isEmpty());
         QVERIFY(pinned->isForceCurrent());
+    }
+
+    // Escape, a swipe or closing the window must not throw a typed note away at once: the
+    // editor asks first. An untouched editor, and the Cancel button, close at once.
+    void dismissingATypedNoteAsksFirst_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("untouched") << QString() << QString();
+        QTest::newRow("typed, keep editing") << "A bad day" << "Keep Editing";
+        QTest::newRow("typed, discard") << "A bad day" << "Discard";
+    }
+    void dismissingATypedNoteAsksFirst()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, answer);
+        Habit* h = savedHabit(3);
+        DiaryEntryVC* editor = openEditor(h, QStringLiteral("reset"));
+        QPointer<DiaryEntryVC> alive(editor);
+        if (!note.isEmpty())
+            editor->textViewDidChange(note);
+        QCOMPARE(editor->hasTypedChanges(), !note.isEmpty());
+        QCOMPARE(harness->shell().confirmClosing(), note.isEmpty());
+        if (note.isEmpty()) {
+            editor->requestDismissal();
+            ScreenHarness::settle();
+            QVERIFY(!alive);
+            return;
+        }
+        AlertController* question = harness->alert();
+        QVERIFY(question);
+        QCOMPARE(question->title(), Localization::text("alert.discard.title"));
+        // Asked once, however often the window or Escape asks again.
+        editor->requestDismissal();
+        QCOMPARE(harness->alert(), question);
+        QVERIFY(harness->answerAlert(answer));
+        ScreenHarness::settle();
+        if (answer == QLatin1String("Keep Editing")) {
+            QVERIFY(alive);
+            QCOMPARE(editor->note(), note);
+            QVERIFY(!harness->alert());
+        } else {
+            QVERIFY(!alive);
+            QVERIFY(DiaryEntry::fetchDiaryEntries(h).isEmpty());
+            QVERIFY(harness->shell().confirmClosing());
+        }
     }
 
     void moneyRule_data()

@@ -208,6 +208,30 @@ private slots:
         QCOMPARE(Reason::countReasons(h), 2);
     }
 
+    // An edited reason asks before Escape throws the new text away; one left as it opened,
+    // even an existing reason's text, goes at once.
+    void dismissingAnEditedReasonAsksFirst()
+    {
+        Habit* h = makeHabit();
+        makeReason(h, 1, QStringLiteral("Health"));
+        TabMotivationVC* tab = openTab(h);
+        tab->selectRow(0);
+        ScreenHarness::settle();
+        auto* editor = harness->top<ReasonCreationVC>();
+        QVERIFY(editor);
+        QVERIFY(!editor->hasTypedChanges());
+        editor->setReasonText(QStringLiteral("Health, and my kids"));
+        QVERIFY(editor->hasTypedChanges());
+        editor->requestDismissal();
+        QVERIFY(harness->answerAlert(Localization::text("alert.discard.keep")));
+        QCOMPARE(harness->top<ReasonCreationVC>(), editor);
+        editor->setReasonText(QStringLiteral("Health"));
+        editor->requestDismissal();
+        ScreenHarness::settle();
+        QVERIFY(!harness->alert());
+        QVERIFY(!harness->top<ReasonCreationVC>());
+    }
+
     // Cancel and leaving any other way (the sheet swiped away) take back what was typed.
     void cancelRollsBack_data()
     {

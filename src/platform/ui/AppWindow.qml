@@ -13,6 +13,13 @@ AppWindowBase {
     visible: true
     title: qsTrId("app.name")
 
+    // Closing the window must not lose what was typed into an open editor: it asks first.
+    onClosing: (close) => close.accepted = !window.shell || window.shell.confirmClosing()
+    Connections {
+        target: window.shell
+        function onCloseConfirmed() { window.close() }
+    }
+
     ShellView {
         objectName: "shellView"
         anchors.fill: parent

@@ -22,7 +22,9 @@ Popup {
     // Takes the focus from the screen below, so Escape closes a sheet and the screen's own keys
     // work; Tab stays inside while it is open.
     focus: true
-    closePolicy: full ? Popup.NoAutoClose : Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // A screen holding typed text is not closed by a stray key or click: it asks first.
+    closePolicy: full || presented.holdsTypedChanges ? Popup.NoAutoClose
+                                                     : Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: if (presented) presented.dismiss()
 
     enter: Transition {
@@ -46,6 +48,8 @@ Popup {
     // Announced by the presented screen's title as a dialog.
     contentItem: ViewHost {
         controller: popup.presented
+        // What the screen itself leaves of Escape.
+        Keys.onEscapePressed: if (!popup.full) popup.presented.requestDismissal()
         Accessible.role: Accessible.Dialog
         Accessible.name: {
             const p = popup.presented
@@ -62,6 +66,6 @@ Popup {
         enabled: !popup.full
         target: null
         xAxis.enabled: false
-        onActiveChanged: if (!active && translation.y > 120) popup.close()
+        onActiveChanged: if (!active && translation.y > 120) popup.presented.requestDismissal()
     }
 }

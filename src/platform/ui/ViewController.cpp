@@ -198,6 +198,11 @@ void ViewController::dismiss(const std::function<void()>& completion)
         completion();
 }
 
+void ViewController::requestDismissal(const std::function<void()>& discarded)
+{
+    dismiss(discarded);
+}
+
 void ViewController::leave()
 {
     if (presentedAncestor()) {

@@ -40,6 +40,7 @@ class ViewController : public QObject {
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     Q_PROPERTY(QList<QObject*> toolbarItems READ toolbarItems NOTIFY toolbarItemsChanged)
     Q_PROPERTY(QList<QObject*> rightBarButtonItems READ rightBarButtonItems NOTIFY toolbarItemsChanged)
+    Q_PROPERTY(bool holdsTypedChanges READ hasTypedChanges NOTIFY typedChangesChanged)
 
 public:
     enum PresentationStyle { automatic, fullScreen, alert };
@@ -96,6 +97,12 @@ public:
     // belongs to (itself, or the navigation or tab bar it sits in).
     Q_INVOKABLE void dismiss() { dismiss({}); }
     void dismiss(const std::function<void()>& completion);
+    // Whether closing this screen now would throw away text the user typed.
+    virtual bool hasTypedChanges() const { return false; }
+    // Escape, a swipe or a click beside a sheet, closing the window: a screen holding typed
+    // text asks before it goes; `discarded` runs once it has gone. Others go at once.
+    virtual void requestDismissal(const std::function<void()>& discarded);
+    Q_INVOKABLE void requestDismissal() { requestDismissal({}); }
     // Takes this screen off the window, with whatever holds it: a presentation is dismissed;
     // a page of a navigation stack (itself, or the tab bar it sits in) is popped with
     // everything above it. The root of the window stays.
@@ -117,6 +124,8 @@ signals:
     void tintColorChanged();
     void tabChanged();
     void toolbarItemsChanged();
+    // What hasTypedChanges answers may have changed.
+    void typedChangesChanged();
 
 protected:
     // The screen inside this one that is on show (a stack's top, the selected tab).

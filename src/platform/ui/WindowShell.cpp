@@ -41,6 +41,21 @@ ViewController* WindowShell::topmostViewController() const
     return m_presented.isEmpty() ? m_root.data() : m_presented.last();
 }
 
+bool WindowShell::confirmClosing()
+{
+    for (auto it = m_presented.crbegin(); it != m_presented.crend(); ++it) {
+        if ((*it)->hasTypedChanges()) {
+            QPointer<WindowShell> self(this);
+            (*it)->requestDismissal([self] {
+                if (self)
+                    QMetaObject::invokeMethod(self, &WindowShell::closeConfirmed, Qt::QueuedConnection);
+            });
+            return false;
+        }
+    }
+    return true;
+}
+
 void WindowShell::showToast(const QString& text)
 {
     m_toast = text;

@@ -30,6 +30,10 @@ public:
     // The screen on top: the last presented one, else the root.
     ViewController* topmostViewController() const;
 
+    // Whether the window may close now. A presented screen holding typed text asks first
+    // (false); when the user lets it go, `closeConfirmed` asks the window to close again.
+    Q_INVOKABLE bool confirmClosing();
+
     void showToast(const QString& text);
     QString toastText() const { return m_toast; }
 
@@ -41,6 +45,7 @@ signals:
     void rootChanged();
     void presentedChanged();
     void toastChanged();
+    void closeConfirmed();
 
 private:
     QPointer<ViewController> m_root;

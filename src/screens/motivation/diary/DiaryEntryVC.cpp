@@ -98,7 +98,8 @@ void DiaryEntryVC::setupData()
             return;
         }
         m_date = m_entry->date();
-        m_note = m_entry->note();
+        m_note = m_openedNote = m_entry->note();
+        emit typedChangesChanged();
         m_isReset = m_wasReset = m_entry->isReset();
         m_spentMoney = m_entry->spentMoney();
         m_spentTime = m_entry->spentTime();
@@ -208,6 +209,7 @@ void DiaryEntryVC::onSpentButtonPressed()
 void DiaryEntryVC::textViewDidChange(const QString& text)
 {
     m_note = text;
+    emit typedChangesChanged();
 }
 
 bool DiaryEntryVC::applyChanges()

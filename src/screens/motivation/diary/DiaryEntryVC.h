@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void onSpendingTypeChange(int segment);
     Q_INVOKABLE void onSpentButtonPressed();
     Q_INVOKABLE void textViewDidChange(const QString& text);
+    // The note differs from the one the editor opened with.
+    bool hasTypedChanges() const override { return m_note != m_openedNote; }
 
     static constexpr int money = 0;
     static constexpr int time = 1;
@@ -85,6 +87,7 @@ private:
     // stores nothing unfinished.
     QDateTime m_date;
     QString m_note;
+    QString m_openedNote;
     bool m_isReset = false;
     double m_spentMoney = 0;
     double m_spentTime = 0;

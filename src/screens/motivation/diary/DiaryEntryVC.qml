@@ -7,7 +7,8 @@ import Brevant.Kit
 import Brevant.Shell
 
 // The entry editor: Cancel and Save in the bar, the entry's date, the note, the reset switch
-// and, for a relapse, what it cost in money or time. Escape cancels, Ctrl+Return saves.
+// and, for a relapse, what it cost in money or time. Escape cancels (asking first when a note
+// was typed), Ctrl+Return saves.
 Page {
     id: page
     objectName: "diaryEntryPage"
@@ -20,7 +21,8 @@ Page {
     background: null
     focus: true
     Material.accent: tint
-    Keys.onEscapePressed: page.controller.onCancelButtonPressed()
+    // Escape asks before it throws typed text away; the Cancel button does not.
+    Keys.onEscapePressed: page.controller.requestDismissal()
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter", "Ctrl+S"]
         onActivated: page.controller.onSaveButtonPressed()

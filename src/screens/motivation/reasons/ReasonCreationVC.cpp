@@ -46,6 +46,7 @@ void ReasonCreationVC::setReasonText(const QString& text)
         return;
     m_text = text;
     emit reasonTextChanged();
+    emit typedChangesChanged();
 }
 
 void ReasonCreationVC::viewDidLoad()
@@ -54,6 +55,8 @@ void ReasonCreationVC::viewDidLoad()
     setTintColor(habitColor());
     if (m_intention == Intention::edit && m_reason)
         setReasonText(m_reason->text());
+    m_openedText = m_text;
+    emit typedChangesChanged();
 }
 
 bool ReasonCreationVC::applyChanges()

@@ -33,6 +33,9 @@ public:
 
     void viewDidLoad() override;
 
+    // The text differs from the one the editor opened with.
+    bool hasTypedChanges() const override { return m_text != m_openedText; }
+
     Q_INVOKABLE void onSavePressed() { save(); }
     Q_INVOKABLE void onCancelPressed() { cancel(); }
 
@@ -51,4 +54,5 @@ private:
     QUuid m_reasonId;
     Reason* m_reason = nullptr;
     QString m_text;
+    QString m_openedText;
 };

@@ -20,7 +20,8 @@ Page {
     background: null
     Material.accent: tint
     Component.onCompleted: field.textArea.forceActiveFocus()
-    Keys.onEscapePressed: page.controller.onCancelPressed()
+    // Escape asks before it throws typed text away; the Cancel button does not.
+    Keys.onEscapePressed: page.controller.requestDismissal()
 
     Connections {
         target: page.controller
