@@ -6,4 +6,6 @@ namespace AppLinks {
 inline constexpr const char* feedbackEmail = "feedback@brevant.app";
 // The developer's social-media page, opened from the settings.
 inline constexpr const char* socialMediaPage = "https://www.instagram.com/brevant.app/";
+// The app's page in the desktop's software centre (its AppStream id, as in the metainfo).
+inline constexpr const char* softwareCentrePage = "appstream://app.brevant.Brevant";
 } // namespace AppLinks

@@ -2,9 +2,11 @@
 #include "CoreDataStack.h"
 #include "Preferences.h"
 #include "RateManager.h"
+#include "ShareManager.h"
 #include "StoreFixture.h"
 #include "StoreReview.h"
 #include "TestEnvironment.h"
+#include "UrlOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,30 @@ private slots:
         QCOMPARE(RateManager::shouldShowRater(), shown);
     }
 
+    // "Rate" opens the app's page in the software centre; a desktop without one gets the
+    // store page in the browser.
+    void rateOpensTheAppsPage_data()
+    {
+        QTest::addColumn<bool>("softwareCentre");
+        QTest::newRow("software centre") << true;
+        QTest::newRow("no software centre") << false;
+    }
+    void rateOpensTheAppsPage()
+    {
+        QFETCH(bool, softwareCentre);
+        QList<QUrl> opened;
+        UrlOpener::setHandlerForTesting([&](const QUrl& url) {
+            opened << url;
+            return url.scheme() != QLatin1String("appstream") || softwareCentre;
+        });
+        RateManager::rate();
+        UrlOpener::setHandlerForTesting({});
+        QList<QUrl> expected{QUrl(QStringLiteral("appstream://app.brevant.Brevant"))};
+        if (!softwareCentre)
+            expected << *ShareManager::storePageUrl();
+        QCOMPARE(opened, expected);
+    }
+
     void answersThatEndIt()
     {
         StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Sugar"), 1);
@@ -67,7 +93,9 @@ private slots:
         Preferences::setHasUserDismissedForever(true);
         QVERIFY(!RateManager::shouldShowRater());
         Preferences::setHasUserDismissedForever(false);
+        UrlOpener::setHandlerForTesting([](const QUrl&) { return true; });
         RateManager::rate();
+        UrlOpener::setHandlerForTesting({});
         QVERIFY(Preferences::hasUserRatedApp());
         QCOMPARE(StoreReview::requestCount(), 1);
         QVERIFY(!RateManager::shouldShowRater());

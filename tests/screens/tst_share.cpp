@@ -1,6 +1,7 @@
 #include "AlertController.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
+#include "AppLinks.h"
 #include "DesktopOpener.h"
 #include "DurationFormatter.h"
 #include "HabitTabsBarController.h"
@@ -468,8 +469,12 @@ private slots:
         QVERIFY(ShareManager::storePageUrl());
         QFile metainfo(QStringLiteral(BREVANT_METAINFO));
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
-        QVERIFY(metainfo.readAll().contains(
+        const QByteArray data = metainfo.readAll();
+        QVERIFY(data.contains(
             (QStringLiteral("<url type=\"homepage\">") + ShareManager::storePageAddress()).toUtf8()));
+        // The software centre's page the rate card opens is this app's.
+        const QString centre = QString::fromLatin1(AppLinks::softwareCentrePage);
+        QVERIFY(data.contains(("<id>" + centre.mid(centre.indexOf(QLatin1String("://")) + 3) + "</id>").toUtf8()));
     }
 
     // The sheet as drawn: the preview holds the picture, or the link is written out.

@@ -1,12 +1,15 @@
 #include "RateManager.h"
 
+#include "AppLinks.h"
 #include "Clock.h"
 #include "CoreDataStack.h"
 #include "Habit.h"
 #include "ObjectContext.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
+#include "ShareManager.h"
 #include "StoreReview.h"
+#include "UrlOpener.h"
 
 namespace {
 void setOrRemove(const char* key, const std::optional<QDateTime>& date)
@@ -62,4 +65,10 @@ void RateManager::rate()
 {
     Preferences::setHasUserRatedApp(true);
     StoreReview::requestReview();
+    // The app's page in the desktop's software centre, where reviews are written; a desktop
+    // without one gets the store page in the browser.
+    if (UrlOpener::open(QUrl(QString::fromLatin1(AppLinks::softwareCentrePage))))
+        return;
+    if (const std::optional<QUrl> page = ShareManager::storePageUrl())
+        UrlOpener::open(*page);
 }
