@@ -99,6 +99,15 @@ private slots:
         QTest::newRow("New York: on the spring change's day, after it")
             << QByteArray("America/New_York") << QDate(1990, 3, 9) << at(2025, 3, 9, 9) << 35
             << 9 * 3600LL;
+        // Havana moves its clocks at midnight (9 March 2025, 00:00 → 01:00): a birthday whose
+        // midnight is skipped starts at the day's first instant, and counts on from there.
+        QTest::newRow("Havana: the first instant of a birthday whose midnight is skipped")
+            << QByteArray("America/Havana") << QDate(2005, 3, 9) << at(2025, 3, 9, 1) << 20 << qint64(0);
+        QTest::newRow("Havana: a day after it")
+            << QByteArray("America/Havana") << QDate(2005, 3, 9) << at(2025, 3, 10, 1) << 20 << day;
+        QTest::newRow("Havana: the evening before it")
+            << QByteArray("America/Havana") << QDate(2005, 3, 9) << at(2025, 3, 8, 23, 59, 59) << 19
+            << 365 * day - 1;
         // 29 February: in a common year the birthday is 28 February, for the years and the
         // seconds alike, so neither jumps.
         QTest::newRow("29 February: 28 February of a common year is the birthday")
