@@ -7,8 +7,11 @@
 #include "Console.h"
 #include "CoreDataStack.h"
 #include "GoalNotifications.h"
+#include "IcuSupport.h"
+#include "NotificationCenter.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
+#include "TimeZoneWatcher.h"
 #include "UserNotificationCenter.h"
 #include "WidgetCenter.h"
 
@@ -41,7 +44,17 @@ bool AppDelegate::didFinishLaunching()
     // 8. Notifications that come due while the app is open are shown in the app.
     connect(&UserNotificationCenter::current(), &UserNotificationCenter::willPresentNotification,
             this, &AppDelegate::willPresentNotification);
+
+    // Dates, day boundaries and the day's figures follow a change of the system's time zone
+    // at once, not at the next start.
+    connect(new TimeZoneWatcher(this), &TimeZoneWatcher::timeZoneChanged, this, &AppDelegate::timeZoneDidChange);
     return true;
+}
+
+void AppDelegate::timeZoneDidChange()
+{
+    IcuSupport::systemTimeZoneChanged();
+    NotificationCenter::defaultCenter().post("habitUpdated");
 }
 
 void AppDelegate::applicationWillResignActive()

@@ -15,6 +15,8 @@ public:
     void applicationWillResignActive();
     void applicationDidBecomeActive();
     void willPresentNotification(const NotificationRequest& request);
+    // The system's time zone changed: every date and day-based figure follows.
+    void timeZoneDidChange();
 
 signals:
     void bannerRequested(const QString& title, const QString& body);

@@ -1,8 +1,26 @@
 #include "IcuSupport.h"
 
+#include <unicode/timezone.h>
+
+#include <ctime>
+
 namespace IcuSupport {
 namespace {
 bool cachingEnabled = true;
+unsigned changes = 0;
+} // namespace
+
+void systemTimeZoneChanged()
+{
+    // The C library's local time (Qt's local times) and ICU's default zone alike.
+    tzset();
+    icu::TimeZone::adoptDefault(icu::TimeZone::detectHostTimeZone());
+    ++changes;
+}
+
+unsigned generation()
+{
+    return changes;
 }
 
 void setCachingEnabled(bool enabled)

@@ -29,6 +29,12 @@ icu::Locale locale(const QLocale& qlocale = QLocale());
 void setCachingEnabled(bool enabled);
 bool isCachingEnabled();
 
+// The system's time zone changed (a laptop that travels): ICU's default zone is read again
+// and every cached formatter, which keeps the zone it was built with, is built anew.
+void systemTimeZoneChanged();
+// Counts those changes; a cache older than it drops what it holds.
+unsigned generation();
+
 // Formatters built once per key (locale, and for money the currency) and kept. The last key
 // is checked first, so the per-second refresh costs one comparison.
 template <class Key, class Value> class Cache {
@@ -38,6 +44,11 @@ public:
         if (!isCachingEnabled()) {
             m_uncached = make();
             return *m_uncached;
+        }
+        if (m_generation != generation()) {
+            m_entries.clear();
+            m_last = 0;
+            m_generation = generation();
         }
         if (m_last < m_entries.size() && m_entries[m_last].first == key)
             return *m_entries[m_last].second;
@@ -52,6 +63,7 @@ private:
     // A list, not a map: there are a handful of keys at most.
     std::vector<std::pair<Key, std::unique_ptr<Value>>> m_entries;
     size_t m_last = 0;
+    unsigned m_generation = 0;
     std::unique_ptr<Value> m_uncached;
 };
 } // namespace IcuSupport

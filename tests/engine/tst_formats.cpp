@@ -3,6 +3,7 @@
 #include "CrashReporter.h"
 #include "DateFormats.h"
 #include "DurationFormatter.h"
+#include "IcuSupport.h"
 #include "MoneyManager.h"
 #include "PercentFormat.h"
 #include "Preferences.h"
@@ -472,6 +473,23 @@ private slots:
         useLocale(locale);
         const QDateTime moment(QDate(2026, 3, 5), QTime(15, 7), Qt::UTC);
         QCOMPARE(plain(DateFormats::string(moment, DateFormats::Template(format))), expected);
+    }
+
+    // A laptop that travels: after the system's zone changed, dates read in the new zone,
+    // though their formatters were built in the old one.
+    void datesFollowATimeZoneChange()
+    {
+        using T = DateFormats::Template;
+        useLocale(QStringLiteral("de_DE"));
+        const QDateTime moment(QDate(2026, 3, 5), QTime(15, 7), Qt::UTC);
+        QCOMPARE(plain(DateFormats::string(moment, T::NumericWithTime)), QStringLiteral("05.03.2026, 16:07"));
+        qputenv("TZ", "America/New_York");
+        IcuSupport::systemTimeZoneChanged();
+        const QString there = plain(DateFormats::string(moment, T::NumericWithTime));
+        qputenv("TZ", "Europe/Berlin");
+        IcuSupport::systemTimeZoneChanged();
+        QCOMPARE(there, QStringLiteral("05.03.2026, 10:07"));
+        QCOMPARE(plain(DateFormats::string(moment, T::NumericWithTime)), QStringLiteral("05.03.2026, 16:07"));
     }
 
     void stripTime()
