@@ -56,7 +56,8 @@ FocusScope {
                 required property string modelData
                 required property int index
                 width: thumb.segmentWidth
-                height: parent.height
+                // The row goes first when the control is taken down.
+                height: parent ? parent.height : 0
                 focusPolicy: Qt.NoFocus
                 onClicked: control.choose(index)
                 Accessible.role: Accessible.PageTab

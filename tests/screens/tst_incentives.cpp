@@ -27,10 +27,17 @@
 #include "StoreFixture.h"
 #include "TabIncentivesVC.h"
 #include "TextInputDialog.h"
+#include "IconProvider.h"
+#include "QmlModules.h"
+#include "QuickTestSupport.h"
 #include "TimeIntervalPicker.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace StoreFixture;
@@ -99,6 +106,12 @@ class TestIncentives : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        QmlModules::import();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+
     void init()
     {
         harness = std::make_unique<ScreenHarness>();
@@ -650,6 +663,64 @@ private slots:
         screen->datePicker()->setDay(now.date().addDays(1).day());
         QCOMPARE(screen->savingsToDateSectionLabel(), QStringLiteral("Saved by this date"));
         QCOMPARE(screen->savingsToDateText(), toDate(daily));
+    }
+
+    // The balance card's two figures sit apart (side by side, or one above the other) however
+    // the tab's first width comes and changes, in money and in time.
+    void headerFiguresStayApartAsTheTabGetsItsWidth_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<int>("laterWidth");
+        for (int segment : {0, 1}) {
+            const char* kind = segment == 0 ? "money" : "time";
+            QTest::addRow("%s, narrow to wide", kind) << segment << 280 << 800;
+            QTest::addRow("%s, wide to narrow", kind) << segment << 800 << 280;
+            QTest::addRow("%s, phone width", kind) << segment << 390 << 390;
+        }
+    }
+    void headerFiguresStayApartAsTheTabGetsItsWidth()
+    {
+        QFETCH(int, segment);
+        QFETCH(int, firstWidth);
+        QFETCH(int, laterWidth);
+        Habit* h = makeHabit();
+        h->setPreferredSpendingType(qint16(segment));
+        TabIncentivesVC* tab = openIncentives(h);
+        QVERIFY(tab);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+        QuickTestSupport::collectWarnings();
+        QuickTestSupport::clearWarnings();
+        QQuickWindow window;
+        window.resize(firstWidth, 844);
+        QString error;
+        std::unique_ptr<QObject> view = QuickTestSupport::showView(engine, window, tab->viewSource(), tab, &error);
+        QVERIFY2(view, qPrintable(error));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        window.resize(laterWidth, 844);
+        // The other kind: other texts, of other lengths, come into the laid-out card.
+        tab->header()->onSpendingTypeChange(1 - segment);
+        QTest::qWait(400);
+        QQuickItem* fromReset = nullptr;
+        QQuickItem* fromStart = nullptr;
+        QTRY_VERIFY((fromReset = QuickTestSupport::findItem(window.contentItem(), QStringLiteral("savingsFromReset"))));
+        QTRY_VERIFY((fromStart = QuickTestSupport::findItem(window.contentItem(), QStringLiteral("savingsFromBegining"))));
+        QTest::qWait(50);
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        for (QQuickItem* figure : {fromReset, fromStart}) {
+            QVERIFY(figure->isVisible());
+            QVERIFY(!figure->property("text").toString().isEmpty());
+            QVERIFY(figure->width() > 0 && figure->height() > 0);
+        }
+        QVERIFY2(!sceneRect(fromReset).intersects(sceneRect(fromStart)),
+                 qPrintable(QStringLiteral("%1 %2").arg(QString::number(sceneRect(fromReset).y()),
+                                                        QString::number(sceneRect(fromStart).y()))));
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };
 

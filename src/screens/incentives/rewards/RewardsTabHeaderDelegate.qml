@@ -112,24 +112,26 @@ Item {
                     implicitHeight: 1
                     color: root.Material.dividerColor
                 }
-                GridLayout {
+                // Side by side, or one above the other on a narrow card. A positioner, not a
+                // GridLayout: the layout overlapped its cells when the column count changed
+                // as the tab got its first width.
+                Grid {
+                    id: figures
                     Layout.fillWidth: true
                     columns: root.narrow ? 1 : 2
                     columnSpacing: 16
                     rowSpacing: 10
+                    readonly property real cellWidth: root.narrow ? width : (width - columnSpacing) / 2
                     Repeater {
                         model: [
                             { caption: qsTrId("label.savings.since.reset"), name: "savingsFromReset" },
                             { caption: qsTrId("label.savings.since.beginning"), name: "savingsFromBegining" }
                         ]
-                        ColumnLayout {
+                        Column {
                             required property var modelData
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignTop
-                            spacing: 0
+                            width: figures.cellWidth
                             KTLabel {
-                                Layout.fillWidth: true
+                                width: parent.width
                                 text: modelData.caption
                                 font.pixelSize: 12
                                 opacity: 0.65
@@ -137,7 +139,7 @@ Item {
                             }
                             KTLabel {
                                 objectName: modelData.name
-                                Layout.fillWidth: true
+                                width: parent.width
                                 text: root.header[modelData.name]
                                 textFormat: root.header.figuresAttributed ? Text.RichText : Text.PlainText
                                 Accessible.name: root.header[modelData.name + "Text"]
