@@ -3,7 +3,6 @@
 #include "AlertController.h"
 #include "AlertDialog.h"
 #include "CoreDataStack.h"
-#include "CrashReporter.h"
 #include "Habit.h"
 #include "Haptics.h"
 #include "Localization.h"
@@ -13,7 +12,12 @@
 
 #include <QPointer>
 
-RewardCreationVC::RewardCreationVC(QObject* parent) : EditorViewController({}, parent) {}
+RewardCreationVC::RewardCreationVC(QObject* parent)
+    : IncentiveEditorVC({"title.reward.new", "title.reward.edit", "label.reward.creation.name",
+                         "RewardCreationVC opened without its intention, habit or reward; closed"},
+                        parent)
+{
+}
 
 void RewardCreationVC::setRewardId(const QUuid& id)
 {
@@ -22,42 +26,17 @@ void RewardCreationVC::setRewardId(const QUuid& id)
         m_reward = Reward::getReward(id);
 }
 
-QString RewardCreationVC::nameButtonTitle() const
-{
-    return m_reward ? m_reward->name() : QString();
-}
-
 QString RewardCreationVC::priceButtonTitle() const
 {
     return m_reward ? MoneyManager::currencyString(m_reward->price()) : QString();
 }
 
-void RewardCreationVC::viewDidLoad()
-{
-    // An editor refused over another's unsaved changes leaves at once and must not add to them.
-    const bool refused = isAnotherEditorEditing(this);
-    EditorViewController::viewDidLoad();
-    setTintColor(habitColor());
-    if (!refused)
-        setupData();
-    updateUI();
-}
+QString RewardCreationVC::recordName() const { return m_reward->name(); }
 
-void RewardCreationVC::setupData()
+void RewardCreationVC::setRecordName(const QString& name) { m_reward->setName(name); }
+
+void RewardCreationVC::makeRecord()
 {
-    if (!m_intention || !habit() || (*m_intention == Intention::edit && !m_reward)) {
-        // Opened without saying what to do, or the reward is gone: nothing is made or changed.
-        CrashReporter::log(QStringLiteral("RewardCreationVC opened without its intention, habit or "
-                                          "reward; closed"));
-        QMetaObject::invokeMethod(this, [this] { cancel(); }, Qt::QueuedConnection);
-        return;
-    }
-    if (*m_intention == Intention::edit) {
-        setTitle(Localization::text("title.reward.edit"));
-        return;
-    }
-    setTitle(Localization::text("title.reward.new"));
-    // Linked to the habit only when saved, so the list never shows an unsaved reward.
     m_reward = CoreDataStack::shared().context().insert<Reward>();
     m_reward->setHabitId(habit()->id());
     m_reward->setName(Localization::text("label.reward.default.name"));
@@ -66,29 +45,7 @@ void RewardCreationVC::setupData()
     m_rewardId = m_reward->id();
 }
 
-void RewardCreationVC::onNameButtonPressed()
-{
-    if (!m_reward)
-        return;
-    QPointer<RewardCreationVC> guard(this);
-    auto* dialog = new TextInputDialog(
-        Localization::text("label.reward.creation.name"), QString(), Localization::text("button.cancel"),
-        Localization::text("button.save"), TextValidationRule::nonEmpty(),
-        [name = m_reward->name(), tint = habitColor().name()](TextInputDialog& field) {
-            AlertDialog::configureNameField(field, name, TextInputDialog::words);
-            field.setTintColor(tint);
-            AlertDialog::selectAllText(field);
-        },
-        [guard](const TextInputResult& result) {
-            if (!guard || !guard->m_reward || result.kind != TextInputResult::Kind::ok)
-                return;
-            if (!result.text.isEmpty())
-                guard->m_reward->setName(result.text);
-            guard->updateUI();
-        });
-    Haptics::shared().play(Haptics::light);
-    present(AlertDialog::alert(dialog));
-}
+void RewardCreationVC::linkRecordToHabit() { m_reward->setHabit(habit()); }
 
 void RewardCreationVC::onPriceButtonPressed()
 {
@@ -115,16 +72,11 @@ void RewardCreationVC::onPriceButtonPressed()
     present(AlertDialog::alert(dialog));
 }
 
-bool RewardCreationVC::applyChanges()
+bool RewardCreationVC::acceptsRecord()
 {
-    if (!m_reward || !m_intention || !habit())
-        return false;
-    if (m_reward->price() <= 0) {
-        emit shakeRequested(QStringLiteral("priceButton"));
-        Haptics::shared().play(Haptics::error);
-        return false;
-    }
-    if (*m_intention == Intention::create)
-        m_reward->setHabit(habit());
-    return true;
+    if (m_reward->price() > 0)
+        return true;
+    emit shakeRequested(QStringLiteral("priceButton"));
+    Haptics::shared().play(Haptics::error);
+    return false;
 }
