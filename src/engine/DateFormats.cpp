@@ -63,6 +63,48 @@ int DateFormats::firstWeekday()
     return Preferences::firstDayOfTheWeek() == 2 ? 2 : 1;
 }
 
+bool DateFormats::usesTwelveHourClock()
+{
+    static IcuSupport::Cache<QLocale, bool> cache;
+    const QLocale qlocale;
+    return cache.get(qlocale, [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(IcuSupport::locale(qlocale), status));
+        // "j" is the locale's own hour: h or K for a 12-hour clock, H or k for 24 hours.
+        const icu::UnicodeString pattern =
+            U_SUCCESS(status) ? generator->getBestPattern(icu::UnicodeString("j"), status) : icu::UnicodeString();
+        // Quoted text is literal ("HH 'Uhr'"): only the pattern letters outside it count.
+        bool quoted = false;
+        bool twelve = false;
+        for (const QChar c : IcuSupport::toQString(pattern)) {
+            if (c == QLatin1Char('\''))
+                quoted = !quoted;
+            else if (!quoted && (c == QLatin1Char('h') || c == QLatin1Char('K')))
+                twelve = true;
+        }
+        return std::make_unique<bool>(twelve);
+    });
+}
+
+QStringList DateFormats::dayPeriodNames()
+{
+    static IcuSupport::Cache<QLocale, QStringList> cache;
+    const QLocale qlocale;
+    return cache.get(qlocale, [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::DateFormatSymbols symbols(IcuSupport::locale(qlocale), status);
+        int32_t count = 0;
+        const icu::UnicodeString* names = symbols.getAmPmStrings(count);
+        auto list = std::make_unique<QStringList>();
+        for (int32_t i = 0; U_SUCCESS(status) && i < count && i < 2; ++i)
+            list->append(IcuSupport::toQString(names[i]));
+        if (list->size() != 2)
+            *list = {QStringLiteral("AM"), QStringLiteral("PM")};
+        return list;
+    });
+}
+
 QStringList DateFormats::weekdaySymbols(int firstWeekday)
 {
     static IcuSupport::Cache<QLocale, QStringList> cache;

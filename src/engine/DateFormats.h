@@ -24,6 +24,10 @@ public:
     // The weekdays' short stand-alone names ("Mon", "Di"), starting with `firstWeekday`
     // (1 = Sunday, 2 = Monday).
     static QStringList weekdaySymbols(int firstWeekday);
+    // Whether the locale's clock, as every date text writes it, counts 12 hours with a day
+    // period; and those periods' names ("AM", "PM").
+    static bool usesTwelveHourClock();
+    static QStringList dayPeriodNames();
     // "in 3 days", "2 hours ago": the distance from now in its largest whole unit.
     static QString relativeString(const QDateTime& date);
     // The same for the moment `seconds` from now (negative: that long ago).

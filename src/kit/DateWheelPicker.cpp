@@ -1,5 +1,8 @@
 #include "DateWheelPicker.h"
 
+#include "Clock.h"
+#include "DateFormats.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -29,20 +32,34 @@ QStringList DateWheelPicker::monthNames() const
 
 bool DateWheelPicker::twelveHour() const
 {
-    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    return format.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    // The clock every date text uses, so the wheels and the dates beside them agree.
+    return DateFormats::usesTwelveHourClock();
 }
 
 QStringList DateWheelPicker::dayPeriodNames() const
 {
-    return {QLocale().amText(), QLocale().pmText()};
+    return DateFormats::dayPeriodNames();
 }
 
 int DateWheelPicker::yearCount() const
 {
+    // Without a limit, far enough ahead for savings and goals a lifetime away.
     const int last = m_maximum.isValid() ? m_maximum.toLocalTime().date().year()
-                                         : QDate::currentDate().year() + 10;
+                                         : Clock::now().toLocalTime().date().year() + yearsAhead;
     return last - firstYear() + 1;
+}
+
+int DateWheelPicker::selectableMonths() const
+{
+    const QDate latest = m_maximum.isValid() ? m_maximum.toLocalTime().date() : QDate();
+    return latest.isValid() && m_date.year() == latest.year() ? latest.month() : 12;
+}
+
+int DateWheelPicker::selectableDays() const
+{
+    const QDate latest = m_maximum.isValid() ? m_maximum.toLocalTime().date() : QDate();
+    return latest.isValid() && m_date.year() == latest.year() && m_date.month() == latest.month()
+        ? latest.day() : dayCount();
 }
 
 void DateWheelPicker::change(QDate date, QTime time)

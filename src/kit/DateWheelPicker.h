@@ -25,8 +25,14 @@ class DateWheelPicker : public QObject {
     Q_PROPERTY(int year READ year NOTIFY valueChanged)
     Q_PROPERTY(int hour READ hour NOTIFY valueChanged)
     Q_PROPERTY(int minute READ minute NOTIFY valueChanged)
+    // How many of the month and day rows can be chosen; those past `maximum` show disabled.
+    Q_PROPERTY(int selectableMonths READ selectableMonths NOTIFY valueChanged)
+    Q_PROPERTY(int selectableDays READ selectableDays NOTIFY valueChanged)
 
 public:
+    // How far the year wheel reaches past this year when nothing limits it.
+    static constexpr int yearsAhead = 100;
+
     DateWheelPicker(const QDateTime& value, bool withTime, const QDateTime& maximum = {},
                     QObject* parent = nullptr);
 
@@ -45,6 +51,8 @@ public:
     int year() const { return m_date.year(); }
     int hour() const { return m_time.hour(); }
     int minute() const { return m_time.minute(); }
+    int selectableMonths() const;
+    int selectableDays() const;
 
     Q_INVOKABLE void setDay(int day);
     Q_INVOKABLE void setMonth(int month);

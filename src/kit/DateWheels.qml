@@ -36,6 +36,7 @@ Item {
             fontSize: view.fontSize
             accessibleName: qsTrId("accessibility.wheel.day")
             titles: view.range(1, view.model.dayCount, false)
+            selectableCount: view.model.selectableDays
             selected: view.model.day - 1
             onChosen: (row) => view.model.setDay(row + 1)
         }
@@ -45,6 +46,7 @@ Item {
             accessibleName: qsTrId("accessibility.wheel.month")
             titles: view.model.withTime ? view.model.monthNames.map(name => name.substring(0, 3))
                                         : view.model.monthNames
+            selectableCount: view.model.selectableMonths
             selected: view.model.month - 1
             onChosen: (row) => view.model.setMonth(row + 1)
         }
@@ -54,6 +56,7 @@ Item {
             fontSize: view.fontSize
             accessibleName: qsTrId("accessibility.wheel.day")
             titles: view.range(1, view.model.dayCount, false)
+            selectableCount: view.model.selectableDays
             selected: view.model.day - 1
             onChosen: (row) => view.model.setDay(row + 1)
         }

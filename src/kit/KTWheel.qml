@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 // One wheel of a picker: shows `titles`, starts on `selected`, and reports the rows the user
 // turns it to, by dragging, with the mouse wheel (one row a notch), the arrow keys, Page
 // Up/Down, Home/End, or by typing the start of a row ("2", "20", "2024"; "Ma" for March).
-// When its owner keeps the old value (a row past a limit), the wheel turns back to it.
+// Rows past `selectableCount` show disabled; a turn onto them comes back to the last one
+// allowed, as it does when its owner keeps the old value.
 Tumbler {
     id: wheel
 
@@ -13,6 +14,8 @@ Tumbler {
     property int selected: 0
     property int fontSize: 20
     property string accessibleName
+    // Rows from this one on lie past a limit: drawn disabled, and never chosen.
+    property int selectableCount: titles.length
     signal chosen(int row)
 
     property bool ready: false
@@ -47,7 +50,7 @@ Tumbler {
         currentIndex = selected
     }
     function choose(row) {
-        row = Math.max(0, Math.min(count - 1, row))
+        row = Math.max(0, Math.min(Math.min(count, selectableCount) - 1, row))
         if (row !== selected)
             chosen(row)
         // Whatever the owner made of it, the wheel shows the owner's row.
@@ -145,7 +148,8 @@ Tumbler {
             font.pixelSize: wheel.fontSize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            opacity: (index < wheel.selectableCount ? 1.0 : 0.3)
+                     * (1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2))
         }
     }
 }

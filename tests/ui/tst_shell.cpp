@@ -3,7 +3,9 @@
 #include "AlertDialog.h"
 #include "BarButtonItem.h"
 #include "CurrencyPickerModel.h"
+#include "Clock.h"
 #include "DateWheelPicker.h"
+#include "DateFormats.h"
 #include "Haptics.h"
 #include "Localization.h"
 #include "NavigationController.h"
@@ -219,6 +221,46 @@ private slots:
             root, QStringLiteral("Birthday"), QStringLiteral("Save"), leapDay, false, {}, {});
         QCOMPARE(qobject_cast<DateWheelPicker*>(dateOnly->contentObject())->value(),
                  QDate(2024, 2, 29).startOfDay());
+    }
+
+    // The wheels count hours as the locale's date texts do, reach a century ahead without a
+    // limit, and mark the months and days past a limit as not selectable.
+    void dateWheelsFollowTheLocaleAndTheLimit_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::newRow("American English: AM and PM") << "en_US" << true;
+        QTest::newRow("German: 24 hours") << "de_DE" << false;
+        QTest::newRow("English in Germany: 24 hours") << "en_DE" << false;
+        QTest::newRow("C: read as American English") << "C" << true;
+    }
+    void dateWheelsFollowTheLocaleAndTheLimit()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, twelveHour);
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime moment(QDate(2026, 12, 13), QTime(12, 0));
+        DateWheelPicker open(moment, true);
+        QCOMPARE(open.twelveHour(), twelveHour);
+        QCOMPARE(open.twelveHour(),
+                 DateFormats::string(moment.toUTC(), DateFormats::Template::NumericWithTime)
+                     .contains(open.dayPeriodNames().constLast()));
+        QCOMPARE(open.firstYear() + open.yearCount() - 1, Clock::now().toLocalTime().date().year() + 100);
+        QCOMPARE(open.selectableMonths(), 12);
+
+        DateWheelPicker limited(QDateTime(QDate(2026, 12, 1), QTime(9, 0)), true, moment);
+        QCOMPARE(limited.firstYear() + limited.yearCount() - 1, 2026);
+        QCOMPARE(limited.selectableMonths(), 12);
+        QCOMPARE(limited.selectableDays(), 13);
+        limited.setMonth(6);
+        QCOMPARE(limited.selectableDays(), 30);
+        limited.setYear(2025);
+        QCOMPARE(limited.selectableMonths(), 12);
+        DateWheelPicker midYear(QDateTime(QDate(2026, 3, 1), QTime(9, 0)), false,
+                                QDateTime(QDate(2026, 5, 20), QTime(9, 0)));
+        QCOMPARE(midYear.selectableMonths(), 5);
+        QCOMPARE(midYear.selectableDays(), 31);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
 
     void textInputAlertFollowsItsRule()
