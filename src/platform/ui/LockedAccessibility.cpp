@@ -10,10 +10,16 @@
 #include <QQuickWindow>
 
 namespace {
+// Set once anything asked a window for its accessible objects (a screen reader, a test):
+// before that no object exists to be dropped, and a lock costs nothing.
+bool asked = false;
+
 QAccessibleInterface* lockAwareFactory(const QString&, QObject* object)
 {
-    if (auto* window = qobject_cast<QQuickWindow*>(object))
+    if (auto* window = qobject_cast<QQuickWindow*>(object)) {
+        asked = true;
         return new LockedWindowAccessible(window);
+    }
     auto* item = qobject_cast<QQuickItem*>(object);
     return item && LockedAccessibility::isCovered(item) ? new CoveredItemAccessible(item) : nullptr;
 }
@@ -35,6 +41,8 @@ void refresh(QQuickItem* item)
 
 void refreshAllWindows()
 {
+    if (!asked && !QAccessible::isActive())
+        return;
     for (QWindow* window : QGuiApplication::allWindows())
         if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->contentItem())
             refresh(quick->contentItem());
