@@ -16,6 +16,7 @@
 #include "WidgetCenter.h"
 
 #include <QApplication>
+#include <QTimer>
 
 bool AppDelegate::didFinishLaunching()
 {
@@ -46,8 +47,11 @@ bool AppDelegate::didFinishLaunching()
             this, &AppDelegate::willPresentNotification);
 
     // Dates, day boundaries and the day's figures follow a change of the system's time zone
-    // at once, not at the next start.
-    connect(new TimeZoneWatcher(this), &TimeZoneWatcher::timeZoneChanged, this, &AppDelegate::timeZoneDidChange);
+    // at once, not at the next start. The system bus is joined after the first frame.
+    QTimer::singleShot(2000, this, [this] {
+        connect(new TimeZoneWatcher(this), &TimeZoneWatcher::timeZoneChanged, this,
+                &AppDelegate::timeZoneDidChange);
+    });
     return true;
 }
 

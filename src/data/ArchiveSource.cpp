@@ -106,7 +106,7 @@ ArchiveProblem ArchiveSource::copy(const QString& file, const QString& copy, QSt
     }
     for (const char* suffix : companions) {
         const QString companion = file + QLatin1String(suffix);
-        if (!QFile::exists(companion) && !isSpecialFile(companion))
+        if (!QFile::exists(companion))
             continue;
         if (isSpecialFile(companion)) {
             *detail = companion;

@@ -58,9 +58,13 @@ QString Preferences::userCurrency()
     if (const auto stored = suite().stringValue(QStringLiteral("userCurrency")))
         return *stored;
     // The system's region decides (LC_MONETARY, else the system locale), never the language
-    // chosen in the app: switching it to German must not turn dollars into euros.
-    const QString local = QLocale::system().currencySymbol(QLocale::CurrencyIsoCode);
-    return local.isEmpty() ? QStringLiteral("USD") : local;
+    // chosen in the app: switching it to German must not turn dollars into euros. Read once:
+    // money texts ask on every tick.
+    static const QString system = [] {
+        const QString local = QLocale::system().currencySymbol(QLocale::CurrencyIsoCode);
+        return local.isEmpty() ? QStringLiteral("USD") : local;
+    }();
+    return system;
 }
 void Preferences::setUserCurrency(const QString& code) { write(suite(), "userCurrency", code); }
 
