@@ -19,6 +19,14 @@
         <source>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</source>
         <translation>Brevant konnte seine Datendatei nicht lesen. Die Datei bleibt unverändert erhalten. Bis das Problem behoben ist, können Änderungen nicht gespeichert werden.</translation>
     </message>
+    <message id="error.store.backup">
+        <source>A backup from %1 is kept on this computer. Restoring it brings back your data as it was then; the damaged file is kept with your backups.</source>
+        <translation>Auf diesem Computer liegt eine Sicherung vom %1. Stellst du sie wieder her, sind deine Daten wieder so wie damals; die beschädigte Datei bleibt bei deinen Sicherungen.</translation>
+    </message>
+    <message id="error.store.restore">
+        <source>Restore backup…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
     <message id="title.summary">
         <source>Summary</source>
         <translation>Übersicht</translation>

@@ -19,6 +19,14 @@
         <source>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</source>
         <translation>Brevant could not read its data file. The file has been left exactly as it was. Until this is resolved, changes you make cannot be saved.</translation>
     </message>
+    <message id="error.store.backup">
+        <source>A backup from %1 is kept on this computer. Restoring it brings back your data as it was then; the damaged file is kept with your backups.</source>
+        <translation>A backup from %1 is kept on this computer. Restoring it brings back your data as it was then; the damaged file is kept with your backups.</translation>
+    </message>
+    <message id="error.store.restore">
+        <source>Restore backup…</source>
+        <translation>Restore backup…</translation>
+    </message>
     <message id="title.summary">
         <source>Summary</source>
         <translation>Summary</translation>

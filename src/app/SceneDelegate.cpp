@@ -24,8 +24,11 @@
 #include "UserNotificationCenter.h"
 #include "WidgetCenter.h"
 #include "Storyboards.h"
+#include "StoreHealth.h"
+#include "DateFormats.h"
 #include "WindowShell.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -43,6 +46,7 @@ QUrl windowUrl()
 SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent)
 {
     connect(&LockState::shared(), &LockState::lockedChanged, this, &SceneDelegate::followUpAfterUnlock);
+    connect(&StoreHealth::shared(), &StoreHealth::damaged, this, &SceneDelegate::showStoreDamaged);
 }
 
 SceneDelegate::~SceneDelegate() = default;
@@ -59,6 +63,7 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         createEngine();
     m_engine->setInitialProperties(
         {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()},
+         {QStringLiteral("backupDate"), latestBackupDate()},
          {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
          {QStringLiteral("dark"), dark}});
     // A language chosen in the settings retranslates every view at once.
@@ -68,6 +73,10 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
     m_preparedViews.clear();
     if (m_window) {
+        connect(m_window, SIGNAL(restoreBackupRequested()), this, SLOT(restoreLatestBackup()));
+        // The list's first read may have found the damage while the window was being made.
+        if (StoreHealth::shared().isDamaged())
+            showStoreDamaged();
         m_window->show();
         m_window->requestActivate();
     }
@@ -91,6 +100,31 @@ void SceneDelegate::offerBackupAfterRepair()
     const QString backup = AppDataArchive::latestBackup();
     if (!backup.isEmpty())
         DataTransfer::offerBackup(m_shell->rootViewController(), backup);
+}
+
+QString SceneDelegate::latestBackupDate() const
+{
+    if (!StoreHealth::shared().isDamaged())
+        return {};
+    const QString backup = AppDataArchive::latestBackup();
+    return backup.isEmpty() ? QString()
+                            : DateFormats::string(QFileInfo(backup).lastModified(),
+                                                  DateFormats::Template::LongWithTime);
+}
+
+void SceneDelegate::showStoreDamaged()
+{
+    if (!m_window)
+        return;
+    m_window->setProperty("backupDate", latestBackupDate());
+    m_window->setProperty("storeUnavailable", true);
+}
+
+void SceneDelegate::restoreLatestBackup()
+{
+    const QString backup = AppDataArchive::latestBackup();
+    if (!backup.isEmpty() && m_shell)
+        DataTransfer::restoreBackup(m_shell->rootViewController(), backup);
 }
 
 void SceneDelegate::createEngine()
@@ -146,6 +180,8 @@ void SceneDelegate::followRestoredData()
         UserNotificationCenter::current().removeAllPendingNotificationRequests();
         GoalNotifications::scheduleNotificationsForAllHabits();
         WidgetCenter::shared().reloadAllTimelines();
+        if (self && self->m_window)
+            self->m_window->setProperty("storeUnavailable", CoreDataStack::shared().storeFailedToLoad());
         if (self && self->m_shell)
             self->m_shell->setRootViewController(self->makeRootViewController(), true);
     };

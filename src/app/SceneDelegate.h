@@ -63,6 +63,15 @@ public:
 
 private:
     void createEngine();
+    // The store turned out damaged while the app runs: the store dialog, with the latest
+    // backup to restore when there is one.
+    void showStoreDamaged();
+    QString latestBackupDate() const;
+
+private slots:
+    void restoreLatestBackup();
+
+private:
     void openHabit(const QUuid& id);
     // What waited for the cover to go: a habit link, the offer of a backup.
     void followUpAfterUnlock(bool locked);

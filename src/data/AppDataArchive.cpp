@@ -11,13 +11,18 @@
 #include "PersistentContainer.h"
 #include "PreferenceStore.h"
 #include "SqliteDatabase.h"
+#include "StoreHealth.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 QString AppDataArchive::storePath()
 {
-    return CoreDataStack::shared().persistentContainer().storePath();
+    PersistentContainer& container = CoreDataStack::shared().persistentContainer();
+    // A store that would not open because its file is damaged can still take a restore.
+    if (!container.isLoaded() && StoreHealth::shared().isDamaged() && !container.storeDescriptions().isEmpty())
+        return container.storeDescriptions().constFirst().path;
+    return container.storePath();
 }
 
 DataRestorer AppDataArchive::restorer()

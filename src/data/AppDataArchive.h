@@ -10,7 +10,8 @@
 // of the standard store stay with the machine).
 class AppDataArchive {
 public:
-    // The store in use, set up first if it is not yet.
+    // The store in use, set up first if it is not yet; also the store whose damaged file kept it from opening, which a
+    // restore may replace.
     static QString storePath();
     static DataRestorer restorer();
     // The preferences an export holds: every key of the shared suite.

@@ -6,6 +6,7 @@
 #include "LockState.h"
 #include "ObjectContext.h"
 #include "PersistentContainer.h"
+#include "StoreHealth.h"
 #include "WidgetCenter.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ CoreDataStack& CoreDataStack::shared()
 void CoreDataStack::resetSharedForTesting()
 {
     instance.reset();
+    StoreHealth::shared().reset();
 }
 
 void CoreDataStack::setReadOnly(bool readOnly)
@@ -60,6 +62,7 @@ void CoreDataStack::setReadOnly(bool readOnly)
 void CoreDataStack::reopen()
 {
     instance.reset();
+    StoreHealth::shared().reset();
 }
 
 CoreDataStack::~CoreDataStack() = default;
@@ -106,6 +109,7 @@ std::unique_ptr<PersistentContainer> CoreDataStack::makeContainer()
         if (error) {
             CrashReporter::log(QStringLiteral("!!! Critical error ") + error->logText());
             CrashReporter::record(*error);
+            StoreHealth::shared().report(*error);
         }
         if (oldStore.isEmpty() || absoluteUrl(oldStore) == absoluteUrl(newStore))
             return;
@@ -129,8 +133,10 @@ std::unique_ptr<PersistentContainer> CoreDataStack::makeContainer()
 
 ObjectContext& CoreDataStack::context()
 {
-    if (!m_context)
+    if (!m_context) {
         m_context = persistentContainer().newContext();
+        watchForDamage(*m_context);
+    }
     return *m_context;
 }
 
@@ -138,6 +144,7 @@ ObjectContext& CoreDataStack::backgroundContext()
 {
     if (!m_backgroundContext) {
         m_backgroundContext = persistentContainer().newContext();
+        watchForDamage(*m_backgroundContext);
         // The launch lists the habits here once; kept, its copy of the store would stay in
         // memory for the whole session.
         if (QCoreApplication* app = QCoreApplication::instance())
@@ -157,6 +164,11 @@ void CoreDataStack::releaseBackgroundContext()
     m_backgroundContext.reset();
 }
 
+void CoreDataStack::watchForDamage(ObjectContext& context)
+{
+    QObject::connect(&context, &ObjectContext::storeDamaged, &StoreHealth::shared(), &StoreHealth::report);
+}
+
 bool CoreDataStack::storeFailedToLoad()
 {
     return !persistentContainer().isLoaded();
@@ -168,7 +180,9 @@ void CoreDataStack::saveContext(const std::function<void(bool)>& completion, Sav
     main.processPendingChanges();
     if (!main.hasChanges())
         return;
-    if (origin == SaveOrigin::user && !LockState::allowsUserAction("saving")) {
+    // A damaged store takes nothing more: what it still holds may be all a backup cannot give.
+    if ((origin == SaveOrigin::user && !LockState::allowsUserAction("saving")) ||
+        StoreHealth::shared().isDamaged()) {
         main.rollback();
         if (completion)
             completion(false);

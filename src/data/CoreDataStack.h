@@ -34,7 +34,8 @@ public:
     // Saves the main context. No changes: nothing happens and `completion` is not called.
     // Success asks the widget to reload; failure logs, rolls the context back and reports false.
     // A user's save while the privacy lock is on fails the same way, so that what was changed
-    // behind the lock is dropped rather than written by the app's own save later.
+    // behind the lock is dropped rather than written by the app's own save later; so does
+    // every save once the store was found damaged.
     void saveContext(const std::function<void(bool)>& completion = {}, SaveOrigin origin = SaveOrigin::user);
 
     // True when the store failed to open; the app then runs on an empty, unsaveable store.
@@ -45,6 +46,7 @@ public:
 private:
     CoreDataStack() = default;
     std::unique_ptr<PersistentContainer> makeContainer();
+    static void watchForDamage(ObjectContext& context);
 
     std::unique_ptr<PersistentContainer> m_container;
     std::unique_ptr<ObjectContext> m_context;

@@ -1,6 +1,7 @@
 #include "DataRestorer.h"
 
 #include "AppGroup.h"
+#include "DamagedStore.h"
 #include "ArchiveFile.h"
 #include "ArchiveReader.h"
 #include "DataExporter.h"
@@ -81,6 +82,13 @@ QString DataRestorer::backUpCurrentData(const QVariantMap& preferences, Error* e
         *error = ArchiveFile::failure(QStringLiteral("The backup folder cannot be made"), backupDirectory());
         return {};
     }
+    // A damaged store cannot be read whole into an export (or would carry its bad pages into
+    // one): its bytes are kept instead, so a restore over it loses nothing still in it.
+    if (QFileInfo::exists(m_storePath)) {
+        auto store = SqliteDatabase::open(m_storePath, SqliteDatabase::OpenMode::ExistingOnly, nullptr);
+        if (store && DamagedStore::isDamaged(*store))
+            return DamagedStore::keepCopy(m_storePath, backupDirectory(), error);
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString path = backupDirectory() + QStringLiteral("/Brevant-backup-%1.brevant").arg(stamp);
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -105,14 +113,23 @@ bool DataRestorer::restoreRecords(Error* error, const Progress& progress) const
     auto db = SqliteDatabase::open(m_storePath, SqliteDatabase::OpenMode::ExistingOnly, error);
     if (!db)
         return false;
-    if (StoreSchema::version(*db) != StoreSchema::currentVersion) {
-        *error = ArchiveFile::failure(QStringLiteral("The store is not set up"), m_storePath);
-        return false;
-    }
     // The pending restore is removed once this is done: the commit must be on disk first.
-    if (!db->exec("PRAGMA synchronous = FULL", error))
+    // (On a damaged file even that setting fails: it reads the schema.)
+    const auto durable = [&] { return db->exec("PRAGMA synchronous = FULL", error); };
+    if (durable()) {
+        if (StoreSchema::version(*db) == StoreSchema::currentVersion) {
+            if (copyOver(*db, pendingPath(), progress, error))
+                return true;
+        } else {
+            *error = ArchiveFile::failure(QStringLiteral("The store is not set up"), m_storePath);
+        }
+    }
+    // A damaged store takes no records: its bytes are kept among the backups (a copy made as
+    // the restore was decided serves) and the file is started afresh.
+    if (!DamagedStore::isDamaged(*db))
         return false;
-    return copyOver(*db, pendingPath(), progress, error);
+    return !DamagedStore::keepCopy(m_storePath, backupDirectory(), error).isEmpty() &&
+           DamagedStore::startAfresh(*db, error) && durable() && copyOver(*db, pendingPath(), progress, error);
 }
 
 void DataRestorer::abandon() const

@@ -27,12 +27,14 @@ public:
     QString backupDirectory() const;
 
     // Keeps the current records and `preferences` as a dated export among the backups and
-    // answers its path, or an empty one with the error.
+    // answers its path, or an empty one with the error. A damaged store is kept as a copy
+    // of its file instead.
     QString backUpCurrentData(const QVariantMap& preferences, Error* error,
                               const Progress& progress = {}) const;
     // Decides the restore: the working copy becomes the pending restore.
     bool decide(Error* error) const;
-    // Replaces every record of the store with the pending restore's, in one transaction.
+    // Replaces every record of the store with the pending restore's, in one transaction. A
+    // damaged store is copied aside and started afresh first.
     bool restoreRecords(Error* error, const Progress& progress = {}) const;
     // Gives up a restore whose records could not be put in place (nothing was changed).
     void abandon() const;

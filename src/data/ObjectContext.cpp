@@ -10,6 +10,7 @@
 #include "Reward.h"
 #include "SqliteDatabase.h"
 #include "SqliteStatement.h"
+#include "StoreHealth.h"
 
 #include <algorithm>
 
@@ -62,8 +63,18 @@ void ObjectContext::ensureLoaded(EntityKind kind)
         }
         m_live[int(kind)].push_back(object);
     }, &error);
-    if (!ok)
+    if (!ok) {
         m_loadError = error;
+        noteFailure(error);
+    }
+}
+
+void ObjectContext::noteFailure(const Error& error)
+{
+    if (m_damage || !StoreHealth::isDamage(error))
+        return;
+    m_damage = error;
+    emit storeDamaged(error);
 }
 
 bool ObjectContext::canFetch(EntityKind kind, Error* error)
@@ -89,7 +100,7 @@ bool ObjectContext::storeAnswersForDiary(const Habit& habit) const
 {
     // Without the diary in memory nothing of it can have changed here, so the store's answer
     // is the context's.
-    return !isLoaded(EntityKind::DiaryEntry) && m_db && !m_loadError && !habit.isInserted();
+    return !isLoaded(EntityKind::DiaryEntry) && m_db && !m_loadError && !m_damage && !habit.isInserted();
 }
 
 QDateTime ObjectContext::latestResetDate(const Habit& habit)
@@ -99,9 +110,11 @@ QDateTime ObjectContext::latestResetDate(const Habit& habit)
         return {};
     QDateTime date;
     Error error;
-    if (storeAnswersForDiary(habit) &&
-        EntityStore::latestResetDate(*m_db, habit.id(), &date, &error))
-        return date;
+    if (storeAnswersForDiary(habit)) {
+        if (EntityStore::latestResetDate(*m_db, habit.id(), &date, &error))
+            return date;
+        noteFailure(error);
+    }
     // Otherwise the diary itself answers.
     return resetSummary(habit).latest;
 }
@@ -112,9 +125,11 @@ ResetSummary ObjectContext::resetSummary(const Habit& habit)
         return {};
     ResetSummary summary;
     Error error;
-    if (storeAnswersForDiary(habit) &&
-        EntityStore::resetSummary(*m_db, habit.id(), &summary, &error))
-        return summary;
+    if (storeAnswersForDiary(habit)) {
+        if (EntityStore::resetSummary(*m_db, habit.id(), &summary, &error))
+            return summary;
+        noteFailure(error);
+    }
     summary = ResetSummary();
     for (const DiaryEntry* entry : habit.diaryEntries()) {
         if (!entry->isReset())
@@ -228,6 +243,10 @@ bool ObjectContext::save(Error* error)
         *error = m_unavailable;
         return false;
     }
+    if (m_damage) {
+        *error = *m_damage;
+        return false;
+    }
     QList<ManagedObject*> inserted, updated, deleted;
     for (ManagedObject* object : std::as_const(m_dirty)) {
         if (object->m_deleted)
@@ -242,8 +261,10 @@ bool ObjectContext::save(Error* error)
         return a->entity() < b->entity();
     };
     std::stable_sort(inserted.begin(), inserted.end(), byEntity);
-    if (!EntityStore::write(*m_db, inserted, updated, deleted, error))
+    if (!EntityStore::write(*m_db, inserted, updated, deleted, error)) {
+        noteFailure(*error);
         return false;
+    }
 
     for (ManagedObject* object : std::as_const(m_dirty)) {
         if (object->m_deleted) {

@@ -60,6 +60,7 @@ public:
     // The same for what is loaded so far, loading nothing.
     bool canFetch(Error* error);
     bool hasChanges() const { return !m_dirty.isEmpty(); }
+    // Once a read or a write found the file damaged, every later save fails with that error.
     bool save(Error* error);
     void rollback();
 
@@ -83,6 +84,8 @@ public:
 
 signals:
     void objectsDidChange(const ChangeSet& changes);
+    // A read or a write failed because the store's file is damaged.
+    void storeDamaged(const Error& error);
 
 private:
     friend class ManagedObject;
@@ -93,10 +96,12 @@ private:
     void discard(ManagedObject* object);
     void schedulePendingChanges();
     bool storeAnswersForDiary(const Habit& habit) const;
+    void noteFailure(const Error& error);
 
     std::unique_ptr<SqliteDatabase> m_db;
     Error m_unavailable;
     std::optional<Error> m_loadError;
+    std::optional<Error> m_damage;
     std::vector<std::unique_ptr<ManagedObject>> m_storage;
     QHash<QUuid, ManagedObject*> m_byId;
     std::array<std::vector<ManagedObject*>, entityKindCount> m_live;

@@ -105,7 +105,8 @@ bool StoreSchema::check(SqliteDatabase& db, Error* error)
                                                 });
     if (fresh || ours)
         return true;
-    *error = SqliteDatabase::makeError(SQLITE_NOTADB,
+    // A sound database of another program, not a damaged store: nothing is ever restored over it.
+    *error = SqliteDatabase::makeError(SQLITE_FORMAT,
                                        QStringLiteral("The file holds a database that is not a "
                                                       "Brevant store"),
                                        db.path());

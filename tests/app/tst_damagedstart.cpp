@@ -254,7 +254,7 @@ class TestDamagedStart : public QObject {
         QTest::newRow("store: flipped header byte") << Damage::flippedHeader << false << false;
         QTest::newRow("store: flipped byte in the schema page")
             << Damage::flippedSchemaPage << false << false;
-        // Found only when the habits are read: the fetch and the save fail and are logged.
+        // Found only when the habits are read: the store dialog shows then, and saves fail.
         QTest::newRow("store: flipped byte in a table page")
             << Damage::flippedTablePage << true << false;
         QTest::newRow("store: another program's database")
@@ -297,7 +297,8 @@ class TestDamagedStart : public QObject {
             QVERIFY(scene.window());
             auto* dialog = scene.window()->findChild<QObject*>(QStringLiteral("storeErrorDialog"));
             QVERIFY(dialog);
-            QCOMPARE(dialog->property("visible").toBool(), !storeOpens);
+            QCoreApplication::processEvents();
+            QCOMPARE(dialog->property("visible").toBool(), storeDamaged || !storeOpens);
             QCOMPARE(CoreDataStack::shared().storeFailedToLoad(), !storeOpens);
 
             // It keeps working for what it can: the store where it opened, else a save fails

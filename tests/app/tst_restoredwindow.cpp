@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "ArchiveReader.h"
 #include "CoreDataStack.h"
+#include "DataTransfer.h"
 #include "GoalNotifications.h"
 #include "Goal.h"
 #include "Habit.h"
@@ -18,6 +19,7 @@
 #include "SqliteDatabase.h"
 #include "SceneDelegate.h"
 #include "StoreFixture.h"
+#include "StoreProbe.h"
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
 #include "WidgetCenter.h"
@@ -206,6 +208,82 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!offer());
         }
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
+    }
+
+    // A store found damaged (as it opens, or on a read later) shows the store dialog, takes no
+    // more saves, and offers the latest backup; restoring it brings the list back.
+    void aDamagedStoreOffersTheLatestBackup_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("a table page, found on the first read") << false;
+        QTest::newRow("the header, found as it opens") << true;
+    }
+    void aDamagedStoreOffersTheLatestBackup()
+    {
+        QFETCH(bool, header);
+        TestEnvironment env;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        Preferences::setOnboardingShown(true);
+        ObjectContext& context = CoreDataStack::shared().context();
+        for (int n = 0; n < 40; ++n)
+            StoreFixture::habit(context, QStringLiteral("Before %1").arg(n), n);
+        CoreDataStack::shared().saveContext();
+        Error error;
+        QVERIFY(!AppDataArchive::restorer().backUpCurrentData(AppDataArchive::userPreferences(), &error).isEmpty());
+        StoreFixture::habit(context, QStringLiteral("After the backup"), 50);
+        CoreDataStack::shared().saveContext();
+        TestEnvironment::relaunch();
+        {
+            QFile store(env.storePath());
+            QVERIFY(store.open(QIODevice::ReadWrite));
+            const qint64 at = header ? 0 : 4096;
+            QVERIFY(store.seek(at));
+            const QByteArray byte = store.read(1);
+            QVERIFY(store.seek(at));
+            store.write(QByteArray(1, char(byte.at(0) ^ 0x55)));
+        }
+        const QByteArray damaged = StoreProbe::fileHash(env.storePath());
+        TestEnvironment::relaunch();
+        QuickTestSupport::clearWarnings();
+
+        SceneDelegate scene;
+        DataTransfer::setRestoredHandler([&scene] { scene.followRestoredData(); });
+        scene.willConnect();
+        QVERIFY(scene.window());
+        auto* dialog = scene.window()->findChild<QObject*>(QStringLiteral("storeErrorDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(!scene.window()->property("backupDate").toString().isEmpty());
+
+        // Nothing more is written into the damaged file.
+        StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Typed into it"), 60);
+        std::optional<bool> saved;
+        CoreDataStack::shared().saveContext([&](bool ok) { saved = ok; });
+        QCOMPARE(saved, std::optional<bool>(false));
+        QCOMPARE(StoreProbe::fileHash(env.storePath()), damaged);
+
+        QVERIFY(QMetaObject::invokeMethod(scene.window(), "restoreBackupRequested"));
+        AlertController* confirmation = nullptr;
+        QTRY_VERIFY((confirmation = [&scene]() -> AlertController* {
+            for (ViewController* presented : scene.shell()->presentedViewControllers())
+                if (auto* alert = qobject_cast<AlertController*>(presented))
+                    if (alert->title() == Localization::text("backup.restore.confirm.title"))
+                        return alert;
+            return nullptr;
+        }()));
+        for (int index = 0; index < confirmation->actions().size(); ++index)
+            if (confirmation->actions().at(index)->style() == AlertAction::destructive)
+                confirmation->trigger(index);
+        QTRY_COMPARE(listNames(scene).size(), 40);
+        QVERIFY(!listNames(scene).contains(QStringLiteral("After the backup")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        const QDir backups(AppDataArchive::restorer().backupDirectory());
+        QCOMPARE(backups.entryList({QStringLiteral("Brevant-damaged-*.sqlite")}, QDir::Files).size(), 1);
+        saved.reset();
+        StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Saved again"), 70);
+        CoreDataStack::shared().saveContext([&](bool ok) { saved = ok; });
+        QCOMPARE(saved, std::optional<bool>(true));
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

@@ -121,9 +121,12 @@ bool restoreNow(const QString& file)
     if (!checked.summary)
         return false;
     Error error;
-    return !restorer.backUpCurrentData(AppDataArchive::userPreferences(), &error).isEmpty() &&
-           restorer.decide(&error) && restorer.restoreRecords(&error) &&
-           restorer.finish(PreferenceStore::suite(), checked.summary->preferences, &error);
+    const bool restored = !restorer.backUpCurrentData(AppDataArchive::userPreferences(), &error).isEmpty() &&
+                          restorer.decide(&error) && restorer.restoreRecords(&error) &&
+                          restorer.finish(PreferenceStore::suite(), checked.summary->preferences, &error);
+    if (!restored)
+        qWarning() << error.logText();
+    return restored;
 }
 
 void execute(const QString& file, const char* sql)
@@ -472,6 +475,62 @@ private slots:
         QCOMPARE(StoreProbe::fileHash(file), fileHash);
         QCOMPARE(StoreProbe::fileHash(file + QStringLiteral("-wal")), logHash);
         QCOMPARE(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), beside);
+    }
+
+    // A store SQLite cannot read whole takes a restore all the same: its bytes are kept among
+    // the backups and the file starts afresh with the restored records.
+    void damagedStoreIsKeptAndReplaced_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("a table page") << QStringLiteral("page");
+        QTest::newRow("the header") << QStringLiteral("header");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("cut in half") << QStringLiteral("cut");
+    }
+
+    void damagedStoreIsKeptAndReplaced()
+    {
+        QFETCH(QString, damage);
+        TestEnvironment env;
+        fillStore(QStringLiteral("A"));
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("good.brevant"));
+        QVERIFY(exportNow(file));
+        TestEnvironment::relaunch();
+        QFile store(env.storePath());
+        QVERIFY(store.open(QIODevice::ReadWrite));
+        QByteArray bytes = store.readAll();
+        const int pageSize = 4096;
+        QVERIFY(bytes.size() > 2 * pageSize);
+        if (damage == QLatin1String("page"))
+            bytes[pageSize] = char(bytes[pageSize] ^ 0x55);
+        else if (damage == QLatin1String("header"))
+            bytes.replace(0, 16, QByteArray(16, 'x'));
+        else if (damage == QLatin1String("random"))
+            for (char& byte : bytes)
+                byte = char(QRandomGenerator::global()->bounded(256));
+        else
+            bytes.truncate(bytes.size() / 2);
+        store.resize(0);
+        store.seek(0);
+        store.write(bytes);
+        store.close();
+        const QByteArray damagedHash = StoreProbe::fileHash(env.storePath());
+
+        QVERIFY(restoreNow(file));
+
+        const QDir backups(AppDataArchive::restorer().backupDirectory());
+        const QStringList kept = backups.entryList({QStringLiteral("Brevant-damaged-*.sqlite")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(StoreProbe::fileHash(backups.filePath(kept.first())), damagedHash);
+        QCOMPARE(QFileInfo(backups.filePath(kept.first())).permissions() & 0x0077, QFileDevice::Permissions());
+        // Nothing damaged became "the latest backup" that a later repair would offer.
+        QVERIFY(backups.entryList({QStringLiteral("*.brevant")}, QDir::Files).isEmpty());
+        QCOMPARE(StoreProbe(env.storePath()).column("PRAGMA integrity_check"), QStringList{QStringLiteral("ok")});
+        QCOMPARE(StoreProbe(env.storePath()).column("PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
+        const QString again = files.filePath(QStringLiteral("again.brevant"));
+        QVERIFY(exportNow(again));
+        QCOMPARE(archiveContent(again), archiveContent(file));
     }
 
     void otherPageSizeIsRestored()

@@ -38,6 +38,7 @@
 #include "NotificationPermissionVC.h"
 #include "AppDataArchive.h"
 #include "DataTransfer.h"
+#include "DateFormats.h"
 #include "FileDialogs.h"
 #include "OnboardingView.h"
 #include "ShareManager.h"
@@ -74,6 +75,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -672,6 +674,23 @@ QList<Scenario> scenarios(const QString& dataRoot)
              transfer->showProgress();
              transfer->reportProgress(0.42);
          }, true, [](QQuickWindow*, WindowShell&) { return 600; }},
+        // The store dialog as a damaged store shows it, with the latest backup offered.
+        {"store-damaged", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }, true,
+         [](QQuickWindow* window, WindowShell&) {
+             QQmlComponent component(qmlEngine(window->contentItem()),
+                                     QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/StoreErrorDialog.qml")));
+             const QString date = DateFormats::string(Clock::now().addDays(-3), DateFormats::Template::LongWithTime);
+             QObject* dialog = component.createWithInitialProperties(
+                 {{QStringLiteral("backupDate"), date},
+                  {QStringLiteral("parent"), QVariant::fromValue<QObject*>(window->contentItem())}});
+             if (!dialog) {
+                 qWarning() << component.errorString();
+                 return 0;
+             }
+             dialog->setParent(window->contentItem());
+             dialog->setProperty("visible", true);
+             return 600;
+         }},
         {"organise-habits", [=](WindowShell& shell) { organise(shell, dataRoot, 5, false); }, true},
         {"organise-rewards", [=](WindowShell& shell) { organise(shell, dataRoot, 1, true); }, true},
         {"organise-empty", [=](WindowShell& shell) { organise(shell, dataRoot, 0, false); }, true},

@@ -9,6 +9,9 @@ AppWindowBase {
 
     property QtObject shell
     property bool storeUnavailable: false
+    // When the store is damaged and a backup is kept: the backup's date, for the store dialog.
+    property string backupDate: ""
+    signal restoreBackupRequested()
 
     visible: true
     title: qsTrId("app.name")
@@ -41,10 +44,16 @@ AppWindowBase {
 
     // Made only when the store could not be opened: no launch that works pays for it.
     LazyLoader {
+        id: storeError
         objectName: "storeErrorDialog"
         active: window.storeUnavailable
         visible: active
         url: Qt.resolvedUrl("StoreErrorDialog.qml")
         properties: ({ "visible": true })
+        onLoaded: item.backupDate = Qt.binding(() => window.backupDate)
+    }
+    Connections {
+        target: storeError.item
+        function onRestoreRequested() { window.restoreBackupRequested() }
     }
 }

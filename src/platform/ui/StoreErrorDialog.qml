@@ -18,6 +18,10 @@ Popup {
     padding: 24
     bottomPadding: 12
 
+    // When a backup is kept on this computer: when it was made, and the offer to restore it.
+    property string backupDate: ""
+    signal restoreRequested()
+
     // Its own surface: the style draws none without OpenGL, and the list shows through.
     background: Rectangle {
         radius: 14
@@ -53,13 +57,23 @@ Popup {
                 text: qsTrId("error.store.description")
             }
 
-            Item {
+            Label {
                 width: parent.width
-                height: okButton.implicitHeight
+                visible: dialog.backupDate !== ""
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTrId("error.store.backup").arg(dialog.backupDate)
+            }
+
+            // Right-aligned, and one under the other where the window is too narrow for both.
+            Flow {
+                width: parent.width
+                layoutDirection: Qt.RightToLeft
+                spacing: 8
 
                 Button {
                     id: okButton
-                    anchors.right: parent.right
+                    width: Math.min(implicitWidth, parent.width)
                     text: qsTrId("button.ok")
                     flat: true
                     focus: true
@@ -67,6 +81,21 @@ Popup {
                     Accessible.onPressAction: dialog.close()
                     Keys.onReturnPressed: dialog.close()
                     Keys.onEnterPressed: dialog.close()
+                }
+
+                Button {
+                    visible: dialog.backupDate !== ""
+                    width: Math.min(implicitWidth, parent.width)
+                    text: qsTrId("error.store.restore")
+                    flat: true
+                    function restore() {
+                        dialog.close()
+                        dialog.restoreRequested()
+                    }
+                    onClicked: restore()
+                    Accessible.onPressAction: restore()
+                    Keys.onReturnPressed: restore()
+                    Keys.onEnterPressed: restore()
                 }
             }
         }

@@ -90,6 +90,15 @@ DataTransfer* DataTransfer::restoreData(ViewController* from)
     return transfer;
 }
 
+DataTransfer* DataTransfer::restoreBackup(ViewController* from, const QString& backup)
+{
+    if (!LockState::allowsUserAction("restoring data"))
+        return nullptr;
+    auto* transfer = new DataTransfer(from);
+    transfer->check(backup);
+    return transfer;
+}
+
 DataTransfer* DataTransfer::offerBackup(ViewController* from, const QString& backup)
 {
     auto* transfer = new DataTransfer(from);

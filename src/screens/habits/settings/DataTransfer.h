@@ -36,6 +36,9 @@ public:
     // After a start that removed foreign objects from the store: offers to restore `backup`
     // through the same check and confirmation as a chosen file.
     static DataTransfer* offerBackup(ViewController* from, const QString& backup);
+    // Restores `backup` (the store turned out damaged) through the same check and
+    // confirmation as a chosen file.
+    static DataTransfer* restoreBackup(ViewController* from, const QString& backup);
     // The offer, or null.
     AlertController* offer() const { return m_offer; }
 
