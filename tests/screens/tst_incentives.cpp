@@ -105,6 +105,29 @@ class TestIncentives : public QObject {
         return qobject_cast<Cell*>(list->cellAt(row));
     }
 
+    // The card's two captions and two figures: each shown, none drawn over another, each
+    // figure under its own caption.
+    static void verifyFiguresApart(QQuickItem* root)
+    {
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QList<QQuickItem*> texts;
+        for (const char* name : {"savingsFromResetCaption", "savingsFromReset", "savingsFromBeginingCaption",
+                                 "savingsFromBegining"}) {
+            QQuickItem* text = QuickTestSupport::findItem(root, QLatin1String(name));
+            QVERIFY2(text && text->isVisible() && text->width() > 0 && text->height() > 0, name);
+            QVERIFY2(!text->property("text").toString().isEmpty(), name);
+            texts << text;
+        }
+        for (int a = 0; a < texts.size(); ++a)
+            for (int b = a + 1; b < texts.size(); ++b)
+                QVERIFY2(!sceneRect(texts[a]).intersects(sceneRect(texts[b])),
+                         qPrintable(texts[a]->objectName() + QStringLiteral(" over ") + texts[b]->objectName()));
+        QVERIFY(sceneRect(texts[1]).top() >= sceneRect(texts[0]).bottom());
+        QVERIFY(sceneRect(texts[3]).top() >= sceneRect(texts[2]).bottom());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -704,22 +727,9 @@ private slots:
         // The other kind: other texts, of other lengths, come into the laid-out card.
         tab->header()->onSpendingTypeChange(1 - segment);
         QTest::qWait(400);
-        QQuickItem* fromReset = nullptr;
-        QQuickItem* fromStart = nullptr;
-        QTRY_VERIFY((fromReset = QuickTestSupport::findItem(window.contentItem(), QStringLiteral("savingsFromReset"))));
-        QTRY_VERIFY((fromStart = QuickTestSupport::findItem(window.contentItem(), QStringLiteral("savingsFromBegining"))));
+        QTRY_VERIFY(QuickTestSupport::findItem(window.contentItem(), QStringLiteral("savingsFromBegining")));
         QTest::qWait(50);
-        const auto sceneRect = [](QQuickItem* item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        for (QQuickItem* figure : {fromReset, fromStart}) {
-            QVERIFY(figure->isVisible());
-            QVERIFY(!figure->property("text").toString().isEmpty());
-            QVERIFY(figure->width() > 0 && figure->height() > 0);
-        }
-        QVERIFY2(!sceneRect(fromReset).intersects(sceneRect(fromStart)),
-                 qPrintable(QStringLiteral("%1 %2").arg(QString::number(sceneRect(fromReset).y()),
-                                                        QString::number(sceneRect(fromStart).y()))));
+        verifyFiguresApart(window.contentItem());
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

@@ -261,7 +261,16 @@ ViewController* overviewScreen(WindowShell& shell, const QString& dataRoot, cons
 
 // A habit opened on its incentives tab: `money` shows rewards (one bought, one affordable,
 // two to save for), else investments; `empty` leaves the list empty.
-TabIncentivesVC* openIncentives(WindowShell& shell, const QString& dataRoot, bool money, bool empty)
+TabBarController* habitTabs(WindowShell& shell)
+{
+    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
+    return navigation ? qobject_cast<TabBarController*>(navigation->topViewController()) : nullptr;
+}
+
+// The incentives tab of a habit with rewards and investments; with `selectTab` false the
+// habit stays on its overview, for a later first visit of the tab.
+TabIncentivesVC* openIncentives(WindowShell& shell, const QString& dataRoot, bool money, bool empty,
+                                bool selectTab = true)
 {
     IncentivesStoryboard::registerScreens(StoryboardRegistry::shared());
     shell.setRootViewController(habitList(1, dataRoot, false, 12.4));
@@ -307,9 +316,8 @@ TabIncentivesVC* openIncentives(WindowShell& shell, const QString& dataRoot, boo
     }
     CoreDataStack::shared().saveContext();
     list->selectRow(0);
-    auto* navigation = qobject_cast<NavigationController*>(shell.rootViewController());
-    auto* tabs = navigation ? qobject_cast<TabBarController*>(navigation->topViewController()) : nullptr;
-    if (!tabs)
+    TabBarController* tabs = habitTabs(shell);
+    if (!tabs || !selectTab)
         return nullptr;
     tabs->setSelectedIndex(2);
     return qobject_cast<TabIncentivesVC*>(tabs->selectedViewController());
@@ -587,6 +595,20 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"incentives-investments", [=](WindowShell& shell) { openIncentives(shell, dataRoot, false, false); }, true},
         {"incentives-empty-rewards", [=](WindowShell& shell) { openIncentives(shell, dataRoot, true, true); }, true},
         {"incentives-empty-investments", [=](WindowShell& shell) { openIncentives(shell, dataRoot, false, true); }},
+        // The tab opened for the first time once the habit's overview is on screen, as a user
+        // gets there: the header's figures lay out on the tab's first width.
+        {"incentives-first-visit", [=](WindowShell& shell) { openIncentives(shell, dataRoot, true, false, false); },
+         true, [](QQuickWindow*, WindowShell& shell) {
+             if (TabBarController* tabs = habitTabs(shell))
+                 tabs->setSelectedIndex(2);
+             return 700;
+         }},
+        {"incentives-first-visit-time", [=](WindowShell& shell) { openIncentives(shell, dataRoot, false, false, false); },
+         true, [](QQuickWindow*, WindowShell& shell) {
+             if (TabBarController* tabs = habitTabs(shell))
+                 tabs->setSelectedIndex(2);
+             return 700;
+         }},
         {"incentives-balance", [=](WindowShell& shell) {
              if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
                  tab->header()->onViewBalancePressed();

@@ -131,6 +131,7 @@ Item {
                             required property var modelData
                             width: figures.cellWidth
                             KTLabel {
+                                objectName: modelData.name + "Caption"
                                 width: parent.width
                                 text: modelData.caption
                                 font.pixelSize: 12
