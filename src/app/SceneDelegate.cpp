@@ -10,7 +10,7 @@
 #include "HabitLink.h"
 #include "IconProvider.h"
 #include "Localization.h"
-#include "LockedAccessibility.h"
+#include "ModalAccessibility.h"
 #include "LockState.h"
 #include "MainNavController.h"
 #include "MainVC.h"
@@ -130,7 +130,7 @@ void SceneDelegate::restoreLatestBackup()
 void SceneDelegate::createEngine()
 {
     // Before the window is made, so that screen readers meet it with the lock's rules.
-    LockedAccessibility::install();
+    ModalAccessibility::install();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);

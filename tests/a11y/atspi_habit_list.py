@@ -204,6 +204,13 @@ def drive(app):
              DEADLINE_STEP)
     check(True, "a menu action is chosen through its press action and the menu closes")
 
+    # The diary editor opened over the list: the list beneath is out of reach until it closes.
+    wait_for("the diary editor's Cancel button", lambda: find(app, button, "Cancel"), DEADLINE_STEP)
+    cancel = find(app, button, "Cancel")
+    check(find(app, button, "Close quote") is None, "the list beneath the open editor is out of reach")
+    press(cancel)
+    wait_for("the list to come back", lambda: find(app, button, "Close quote"), DEADLINE_STEP)
+
     # The quote's close button: pressing it through its action hides the quote.
     close = find(app, button, "Close quote")
     check(close is not None, "the quote has a named close button")

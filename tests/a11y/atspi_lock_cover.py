@@ -26,8 +26,12 @@ def extents(node):
 
 
 def drive(app):
-    wait_for("the cover's unlock button",
-             lambda: find(app, Atspi.Role.PUSH_BUTTON, "Unlock"), DEADLINE_START)
+    # The cover's own unlock button, or the password dialog (or the alert that says it cannot
+    # ask) over the cover: whichever is on top is all there is to read.
+    wait_for("the lock's unlock button or dialog",
+             lambda: find(app, Atspi.Role.PUSH_BUTTON, "Unlock") or
+             find(app, Atspi.Role.DIALOG, prefix="Brevant is locked") or
+             find(app, Atspi.Role.DIALOG, prefix="Unlocking"), DEADLINE_START)
     nodes = list(walk(app))
     names = [name(n) for n in nodes]
     print("reachable: " + " | ".join(n for n in names if n))
@@ -52,7 +56,7 @@ def drive(app):
             check(not any(h.lower() in text.lower() for h in HIDDEN),
                   "the point at %.2f, %.2f reads nothing beneath the cover (%r)" % (fx, fy, text))
     shown = [name(n) for n in nodes if showing(n) and name(n)]
-    check(any("locked" in n.lower() for n in shown), "the cover says the app is locked")
+    check(any("lock" in n.lower() for n in shown), "what is on top speaks of the lock")
 
 
 if __name__ == "__main__":

@@ -79,6 +79,7 @@ class TestLockCover : public QObject {
         std::exchange(DialogContext::reply, {})(true, std::nullopt);
         QTRY_VERIFY(!nav()->isLocked());
         QTRY_VERIFY(!popupShown("lockCover"));
+        QTRY_VERIFY(!popupShown("passwordDialog"));
     }
     static QString secretTitle() { return QStringLiteral("Relapsed at Anna's party"); }
     static AlertController* secretAlert()
@@ -228,10 +229,15 @@ private slots:
     void nothingBeneathTheCoverReachesAScreenReader()
     {
         unlock();
-        nav()->present(secretAlert());
-        QTest::qWait(300);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(scene->window());
         QVERIFY(window);
+        QList<QAccessibleInterface*> list;
+        reachable(window, list);
+        QVERIFY(std::any_of(list.cbegin(), list.cend(), [](QAccessibleInterface* iface) {
+            return iface->text(QAccessible::Name) == Localization::text("accessibility.settings");
+        }));
+        nav()->present(secretAlert());
+        QTest::qWait(300);
         QList<QAccessibleInterface*> before;
         reachable(window, before);
         QAccessibleInterface* secret = nullptr;
@@ -239,9 +245,6 @@ private slots:
             if (iface->text(QAccessible::Name) == secretTitle())
                 secret = iface;
         QVERIFY2(secret, "the alert is read while the app is unlocked");
-        QVERIFY(std::any_of(before.cbegin(), before.cend(), [](QAccessibleInterface* iface) {
-            return iface->text(QAccessible::Name) == Localization::text("accessibility.settings");
-        }));
         QObject* secretItem = secret->object();
         const QAccessible::Id keptId = QAccessible::uniqueId(secret);
 
@@ -271,9 +274,7 @@ private slots:
         AuthenticationDialog::shared().cancel();
         nav()->onAuthButtonClicked();
         unlock();
-        QAccessibleInterface* back = QAccessible::queryAccessibleInterface(secretItem);
-        QVERIFY(back);
-        QCOMPARE(back->text(QAccessible::Name), secretTitle());
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(secretItem)->text(QAccessible::Name), secretTitle());
     }
 
     void unlockingShowsTheAppAgain()

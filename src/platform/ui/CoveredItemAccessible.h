@@ -2,8 +2,8 @@
 
 #include <QAccessibleObject>
 
-// What an item beneath the privacy lock's cover tells assistive programs: nothing. It has no
-// name, value, children or actions and reports itself hidden.
+// What an item beneath a modal layer or the privacy lock's cover tells assistive programs:
+// nothing. It has no name, value, children or actions and reports itself hidden.
 class CoveredItemAccessible : public QAccessibleObject {
 public:
     using QAccessibleObject::QAccessibleObject;

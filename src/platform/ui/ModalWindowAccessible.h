@@ -7,10 +7,10 @@ class QQuickItem;
 class QQuickWindow;
 
 // A Qt Quick window as assistive programs see it: its items' accessible objects in paint
-// order, less what the privacy lock covers while the app is locked.
-class LockedWindowAccessible : public QAccessibleObject {
+// order, less what the topmost modal layer or the privacy lock covers.
+class ModalWindowAccessible : public QAccessibleObject {
 public:
-    explicit LockedWindowAccessible(QQuickWindow* window);
+    explicit ModalWindowAccessible(QQuickWindow* window);
 
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;

@@ -1,6 +1,6 @@
-#include "LockedWindowAccessible.h"
+#include "ModalWindowAccessible.h"
 
-#include "LockedAccessibility.h"
+#include "ModalAccessibility.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -10,14 +10,14 @@
 
 namespace {
 // The accessible items at or below `item`'s children, in paint order (by z, then as made),
-// leaving out what the lock covers.
+// leaving out what a modal layer or the lock covers.
 void collect(QQuickItem* item, QList<QQuickItem*>& found)
 {
     QList<QQuickItem*> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (QQuickItem* child : std::as_const(children)) {
-        if (LockedAccessibility::isCovered(child))
+        if (ModalAccessibility::isCovered(child))
             continue;
         if (QAccessible::queryAccessibleInterface(child))
             found << child;
@@ -27,41 +27,42 @@ void collect(QQuickItem* item, QList<QQuickItem*>& found)
 }
 } // namespace
 
-LockedWindowAccessible::LockedWindowAccessible(QQuickWindow* window) : QAccessibleObject(window) {}
+ModalWindowAccessible::ModalWindowAccessible(QQuickWindow* window) : QAccessibleObject(window) {}
 
-QQuickWindow* LockedWindowAccessible::quickWindow() const { return static_cast<QQuickWindow*>(object()); }
+QQuickWindow* ModalWindowAccessible::quickWindow() const { return static_cast<QQuickWindow*>(object()); }
 
-QWindow* LockedWindowAccessible::window() const { return quickWindow(); }
+QWindow* ModalWindowAccessible::window() const { return quickWindow(); }
 
-QList<QQuickItem*> LockedWindowAccessible::rootItems() const
+QList<QQuickItem*> ModalWindowAccessible::rootItems() const
 {
+    ModalAccessibility::settle();
     QList<QQuickItem*> found;
     if (QQuickWindow* w = quickWindow(); w && w->contentItem())
         collect(w->contentItem(), found);
     return found;
 }
 
-QAccessibleInterface* LockedWindowAccessible::parent() const
+QAccessibleInterface* ModalWindowAccessible::parent() const
 {
     return QAccessible::queryAccessibleInterface(qApp);
 }
 
-QAccessibleInterface* LockedWindowAccessible::child(int index) const
+QAccessibleInterface* ModalWindowAccessible::child(int index) const
 {
     const QList<QQuickItem*> roots = rootItems();
     return index >= 0 && index < roots.size() ? QAccessible::queryAccessibleInterface(roots.at(index)) : nullptr;
 }
 
-int LockedWindowAccessible::childCount() const { return int(rootItems().size()); }
+int ModalWindowAccessible::childCount() const { return int(rootItems().size()); }
 
-int LockedWindowAccessible::indexOfChild(const QAccessibleInterface* child) const
+int ModalWindowAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     if (!child)
         return -1;
     return int(rootItems().indexOf(qobject_cast<QQuickItem*>(child->object())));
 }
 
-QAccessibleInterface* LockedWindowAccessible::childAt(int x, int y) const
+QAccessibleInterface* ModalWindowAccessible::childAt(int x, int y) const
 {
     // The topmost first, as the eye sees them.
     for (int i = childCount() - 1; i >= 0; --i) {
@@ -76,27 +77,27 @@ QAccessibleInterface* LockedWindowAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-QAccessibleInterface* LockedWindowAccessible::focusChild() const
+QAccessibleInterface* ModalWindowAccessible::focusChild() const
 {
     QQuickWindow* w = quickWindow();
     QObject* focus = w ? w->focusObject() : nullptr;
     if (!focus)
         return nullptr;
-    if (const auto* item = qobject_cast<const QQuickItem*>(focus); item && LockedAccessibility::isCovered(item))
+    if (const auto* item = qobject_cast<const QQuickItem*>(focus); item && ModalAccessibility::isCovered(item))
         return nullptr;
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus))
         return iface;
     return focus == w->contentItem() ? QAccessible::queryAccessibleInterface(w) : nullptr;
 }
 
-QString LockedWindowAccessible::text(QAccessible::Text t) const
+QString ModalWindowAccessible::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name && quickWindow() ? quickWindow()->title() : QString();
 }
 
-QAccessible::Role LockedWindowAccessible::role() const { return QAccessible::Window; }
+QAccessible::Role ModalWindowAccessible::role() const { return QAccessible::Window; }
 
-QAccessible::State LockedWindowAccessible::state() const
+QAccessible::State ModalWindowAccessible::state() const
 {
     QAccessible::State st;
     const QQuickWindow* w = quickWindow();
@@ -107,7 +108,7 @@ QAccessible::State LockedWindowAccessible::state() const
     return st;
 }
 
-QRect LockedWindowAccessible::rect() const
+QRect ModalWindowAccessible::rect() const
 {
     const QQuickWindow* w = quickWindow();
     return w ? QRect(w->x(), w->y(), w->width(), w->height()) : QRect();
