@@ -59,11 +59,18 @@ FocusScope {
                 // The row goes first when the control is taken down.
                 height: parent ? parent.height : 0
                 focusPolicy: Qt.NoFocus
-                onClicked: control.choose(index)
+                // The button's own state is what screen readers get: checked is the chosen
+                // segment, from the start, and a click never unchecks it by itself.
+                checkable: true
+                checked: index === control.currentIndex
+                onClicked: {
+                    control.choose(index)
+                    checked = Qt.binding(() => segment.index === control.currentIndex)
+                }
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData
-                Accessible.checkable: true
-                Accessible.checked: index === control.currentIndex
+                Accessible.selectable: true
+                Accessible.selected: index === control.currentIndex
                 Accessible.onPressAction: control.choose(index)
                 contentItem: KTLabel {
                     text: segment.modelData

@@ -51,6 +51,8 @@ Page {
                 rightPadding: 2
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.tabTitle
+                Accessible.selectable: true
+                Accessible.selected: index === page.selected
                 Accessible.onPressAction: if (page.controller) page.controller.selectedIndex = index
                 contentItem: Column {
                     spacing: 3

@@ -1,0 +1,86 @@
+#include "QmlModules.h"
+#include "QuickTestSupport.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+// What screen readers get of a control's state matches what the eye sees: the chosen segment
+// reports checked from the moment a screen reader starts, the others do not, and choosing it
+// again keeps it so.
+class TestAccessibleStates : public QObject {
+    Q_OBJECT
+
+    static QAccessibleInterface* named(QQuickItem* root, const QString& name)
+    {
+        QList<QQuickItem*> items{root};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+            if (iface && iface->text(QAccessible::Name) == name)
+                return iface;
+            items << item->childItems();
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QmlModules::import();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QuickTestSupport::collectWarnings();
+    }
+
+    void checkedStateFollowsTheChoice_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        QTest::addColumn<bool>("clickOn");
+        const QByteArray segments = "import Brevant.Kit\nKTSegmentedControl { width: 300; segments: ['Money', 'Time']; currentIndex: 1 }";
+        QTest::newRow("segments, the second chosen") << segments << QStringLiteral("Time") << QStringLiteral("Money") << false;
+        QTest::newRow("segments, the chosen one clicked again") << segments << QStringLiteral("Time") << QStringLiteral("Money") << true;
+    }
+    void checkedStateFollowsTheChoice()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        QFETCH(bool, clickOn);
+        QAccessible::setActive(false);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(320, 200);
+        auto* root = qobject_cast<QQuickItem*>(object.get());
+        root->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A screen reader starts once the app runs: the controls then tell it their state.
+        QAccessible::setActive(true);
+        QAccessibleInterface* onControl = named(root, on);
+        QAccessibleInterface* offControl = named(root, off);
+        QVERIFY(onControl && offControl);
+        if (clickOn) {
+            const QRect box = onControl->rect();
+            QTest::mouseClick(&window, Qt::LeftButton, {}, window.mapFromGlobal(box.center()));
+            QTest::qWait(50);
+        }
+        QVERIFY(onControl->state().checkable);
+        QVERIFY(onControl->state().checked);
+        QVERIFY(offControl->state().checkable);
+        QVERIFY(!offControl->state().checked);
+    }
+};
+
+QTEST_MAIN(TestAccessibleStates)
+#include "tst_accessiblestates.moc"
