@@ -10,8 +10,8 @@
 #include <QTest>
 
 // What screen readers get of a control's state matches what the eye sees: the chosen segment
-// reports checked from the moment a screen reader starts, the others do not, and choosing it
-// again keeps it so.
+// and a switch row that is on report checked from the moment a screen reader starts, the
+// others do not, and a click keeps them so until the value itself changes.
 class TestAccessibleStates : public QObject {
     Q_OBJECT
 
@@ -45,6 +45,13 @@ private slots:
         const QByteArray segments = "import Brevant.Kit\nKTSegmentedControl { width: 300; segments: ['Money', 'Time']; currentIndex: 1 }";
         QTest::newRow("segments, the second chosen") << segments << QStringLiteral("Time") << QStringLiteral("Money") << false;
         QTest::newRow("segments, the chosen one clicked again") << segments << QStringLiteral("Time") << QStringLiteral("Money") << true;
+        const QByteArray rows =
+            "import QtQuick\nimport Brevant.Habits\nColumn { width: 300\n"
+            "  SettingsRowDelegate { width: 300; rowData: ({ key: 'a', title: 'Privacy lock', detail: '', isSwitch: true, value: true, icon: '', iconColor: 'transparent' }) }\n"
+            "  SettingsRowDelegate { width: 300; rowData: ({ key: 'b', title: 'Goal notifications', detail: '', isSwitch: true, value: false, icon: '', iconColor: 'transparent' }) } }";
+        QTest::newRow("switch rows") << rows << QStringLiteral("Privacy lock") << QStringLiteral("Goal notifications") << false;
+        // Nothing here stores the flip: the value stays, and so does what the row reports.
+        QTest::newRow("switch row clicked, value kept") << rows << QStringLiteral("Privacy lock") << QStringLiteral("Goal notifications") << true;
     }
     void checkedStateFollowsTheChoice()
     {

@@ -6,8 +6,9 @@ import Brevant.Kit
 import Brevant.Shell
 
 // One settings row, 56 px: icon, title, the value at the right, and a switch on switch rows.
-// Click, Return or Space acts; the whole row flips a switch.
-ItemDelegate {
+// Click, Return or Space acts; the whole row flips a switch. A plain button underneath, so a
+// switch row is a checkable button whose own state screen readers get.
+AbstractButton {
     id: row
 
     required property var rowData
@@ -30,16 +31,19 @@ ItemDelegate {
         else
             row.activated()
     }
-    onClicked: act()
+    checkable: rowData.isSwitch
+    checked: rowData.isSwitch && rowData.value
+    onClicked: {
+        act()
+        // The click toggled the row by itself; the stored value decides.
+        checked = Qt.binding(() => row.rowData.isSwitch && row.rowData.value)
+    }
     Keys.onReturnPressed: act()
     Keys.onEnterPressed: act()
     Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
-    Accessible.role: rowData.isSwitch ? Accessible.CheckBox : Accessible.Button
     Accessible.name: rowData.detail !== "" ? rowData.title + ", " + rowData.detail : rowData.title
-    Accessible.checkable: rowData.isSwitch
-    Accessible.checked: rowData.isSwitch && rowData.value
     Accessible.onPressAction: act()
     Accessible.onToggleAction: act()
 
