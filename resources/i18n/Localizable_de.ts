@@ -467,9 +467,233 @@
         <source>Choose an icon</source>
         <translation>Symbol wählen</translation>
     </message>
-    <message id="accessibility.icon">
-        <source>Icon %1</source>
-        <translation>Symbol %1</translation>
+    <message id="icon.name.habit-default">
+        <source>Prohibition sign</source>
+        <translation>Verbotszeichen</translation>
+    </message>
+    <message id="icon.name.habit-alcohol">
+        <source>Wine glass</source>
+        <translation>Weinglas</translation>
+    </message>
+    <message id="icon.name.habit-smoking">
+        <source>Cigarette</source>
+        <translation>Zigarette</translation>
+    </message>
+    <message id="icon.name.habit-drugs">
+        <source>Syringe</source>
+        <translation>Spritze</translation>
+    </message>
+    <message id="icon.name.habit-pills">
+        <source>Pill</source>
+        <translation>Tablette</translation>
+    </message>
+    <message id="icon.name.habit-weed">
+        <source>Cannabis leaf</source>
+        <translation>Cannabisblatt</translation>
+    </message>
+    <message id="icon.name.habit-porn">
+        <source>Incognito</source>
+        <translation>Inkognito</translation>
+    </message>
+    <message id="icon.name.habit-tv">
+        <source>Television</source>
+        <translation>Fernseher</translation>
+    </message>
+    <message id="icon.name.habit-games">
+        <source>Game controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="icon.name.habit-gamepad">
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message id="icon.name.habit-facebook">
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message id="icon.name.habit-instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="icon.name.habit-reddit">
+        <source>Reddit</source>
+        <translation>Reddit</translation>
+    </message>
+    <message id="icon.name.habit-twitter">
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message id="icon.name.habit-youtube">
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="icon.name.habit-fastfood">
+        <source>Fast food</source>
+        <translation>Fast Food</translation>
+    </message>
+    <message id="icon.name.habit-overeating">
+        <source>Knife and fork</source>
+        <translation>Messer und Gabel</translation>
+    </message>
+    <message id="icon.name.habit-pizza">
+        <source>Pizza</source>
+        <translation>Pizza</translation>
+    </message>
+    <message id="icon.name.habit-chewing-gum">
+        <source>Chewing gum</source>
+        <translation>Kaugummi</translation>
+    </message>
+    <message id="icon.name.habit-candy">
+        <source>Sweets</source>
+        <translation>Süßigkeiten</translation>
+    </message>
+    <message id="icon.name.habit-meat">
+        <source>Steak</source>
+        <translation>Steak</translation>
+    </message>
+    <message id="icon.name.habit-salt">
+        <source>Salt shaker</source>
+        <translation>Salzstreuer</translation>
+    </message>
+    <message id="icon.name.habit-coffee">
+        <source>Coffee</source>
+        <translation>Kaffee</translation>
+    </message>
+    <message id="icon.name.habit-soda">
+        <source>Soft drink</source>
+        <translation>Limonade</translation>
+    </message>
+    <message id="icon.name.habit-sugar">
+        <source>Spoonful of sugar</source>
+        <translation>Löffel Zucker</translation>
+    </message>
+    <message id="icon.name.habit-bus">
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message id="icon.name.habit-car">
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="icon.name.habit-cash">
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message id="icon.name.habit-casino">
+        <source>Slot machine</source>
+        <translation>Spielautomat</translation>
+    </message>
+    <message id="icon.name.habit-gambling">
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message id="icon.name.habit-couch">
+        <source>Sofa</source>
+        <translation>Sofa</translation>
+    </message>
+    <message id="icon.name.habit-emotion-angry">
+        <source>Angry face</source>
+        <translation>Wütendes Gesicht</translation>
+    </message>
+    <message id="icon.name.habit-emotion-happy-sad">
+        <source>Theatre masks</source>
+        <translation>Theatermasken</translation>
+    </message>
+    <message id="icon.name.habit-emotion-happy">
+        <source>Happy face</source>
+        <translation>Fröhliches Gesicht</translation>
+    </message>
+    <message id="icon.name.habit-emotion-natural">
+        <source>Neutral face</source>
+        <translation>Neutrales Gesicht</translation>
+    </message>
+    <message id="icon.name.habit-golfing">
+        <source>Golf</source>
+        <translation>Golf</translation>
+    </message>
+    <message id="icon.name.habit-mucis">
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message id="icon.name.habit-headphones">
+        <source>Headphones</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message id="icon.name.habit-lie">
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message id="icon.name.habit-cursing">
+        <source>Swearing</source>
+        <translation>Fluchen</translation>
+    </message>
+    <message id="icon.name.habit-dislike">
+        <source>Thumbs down</source>
+        <translation>Daumen runter</translation>
+    </message>
+    <message id="icon.name.habit-like">
+        <source>Thumbs up</source>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message id="icon.name.habit-phone">
+        <source>Smartphone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message id="icon.name.habit-calling">
+        <source>Phone call</source>
+        <translation>Telefonat</translation>
+    </message>
+    <message id="icon.name.habit-missing-alerts">
+        <source>Notification bell</source>
+        <translation>Benachrichtigungsglocke</translation>
+    </message>
+    <message id="icon.name.habit-missing-calls">
+        <source>Missed call</source>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message id="icon.name.habit-napping">
+        <source>Nap</source>
+        <translation>Nickerchen</translation>
+    </message>
+    <message id="icon.name.habit-oversleep">
+        <source>Oversleeping</source>
+        <translation>Verschlafen</translation>
+    </message>
+    <message id="icon.name.habit-snoozing">
+        <source>Snooze button</source>
+        <translation>Schlummertaste</translation>
+    </message>
+    <message id="icon.name.habit-nose-picking">
+        <source>Nose picking</source>
+        <translation>Nasebohren</translation>
+    </message>
+    <message id="icon.name.habit-biting-fingernails">
+        <source>Nail biting</source>
+        <translation>Nägelkauen</translation>
+    </message>
+    <message id="icon.name.habit-procrastination">
+        <source>Procrastination</source>
+        <translation>Aufschieben</translation>
+    </message>
+    <message id="icon.name.habit-quarrel">
+        <source>Crossed swords</source>
+        <translation>Gekreuzte Schwerter</translation>
+    </message>
+    <message id="icon.name.habit-shopping-chart">
+        <source>Shopping cart</source>
+        <translation>Einkaufswagen</translation>
+    </message>
+    <message id="icon.name.habit-shopping">
+        <source>Shopping bag</source>
+        <translation>Einkaufstüte</translation>
+    </message>
+    <message id="icon.name.habit-slow">
+        <source>Snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message id="icon.name.habit-toxic">
+        <source>Biohazard</source>
+        <translation>Biogefährdung</translation>
     </message>
     <message id="button.habit.create.first">
         <source>Create your first habit</source>
@@ -1107,9 +1331,89 @@
         <source>Colour</source>
         <translation>Farbe</translation>
     </message>
-    <message id="accessibility.color">
-        <source>Colour %1</source>
-        <translation>Farbe %1</translation>
+    <message id="color.name.habitColor1">
+        <source>Coral</source>
+        <translation>Korallenrot</translation>
+    </message>
+    <message id="color.name.habitColor2">
+        <source>Apricot</source>
+        <translation>Aprikose</translation>
+    </message>
+    <message id="color.name.habitColor3">
+        <source>Sunflower yellow</source>
+        <translation>Sonnengelb</translation>
+    </message>
+    <message id="color.name.habitColor4">
+        <source>Mint green</source>
+        <translation>Mintgrün</translation>
+    </message>
+    <message id="color.name.habitColor5">
+        <source>Emerald</source>
+        <translation>Smaragdgrün</translation>
+    </message>
+    <message id="color.name.habitColor6">
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message id="color.name.habitColor7">
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message id="color.name.habitColor8">
+        <source>Sky blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message id="color.name.habitColor9">
+        <source>Azure</source>
+        <translation>Azurblau</translation>
+    </message>
+    <message id="color.name.habitColor10">
+        <source>Cornflower blue</source>
+        <translation>Kornblumenblau</translation>
+    </message>
+    <message id="color.name.habitColor11">
+        <source>Royal blue</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message id="color.name.habitColor12">
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message id="color.name.habitColor13">
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message id="color.name.habitColor14">
+        <source>Orchid</source>
+        <translation>Orchidee</translation>
+    </message>
+    <message id="color.name.habitColor15">
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message id="color.name.habitColor16">
+        <source>Raspberry</source>
+        <translation>Himbeerrot</translation>
+    </message>
+    <message id="color.name.habitColor17">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="color.name.habitColor18">
+        <source>Slate blue</source>
+        <translation>Schieferblau</translation>
+    </message>
+    <message id="color.name.habitColor19">
+        <source>Blue grey</source>
+        <translation>Blaugrau</translation>
+    </message>
+    <message id="color.name.habitColor20">
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message id="color.name.habitColor21">
+        <source>Navy blue</source>
+        <translation>Marineblau</translation>
     </message>
     <message id="title.organize">
         <source>Edit</source>

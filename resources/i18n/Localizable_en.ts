@@ -467,9 +467,233 @@
         <source>Choose an icon</source>
         <translation>Choose an icon</translation>
     </message>
-    <message id="accessibility.icon">
-        <source>Icon %1</source>
-        <translation>Icon %1</translation>
+    <message id="icon.name.habit-default">
+        <source>Prohibition sign</source>
+        <translation>Prohibition sign</translation>
+    </message>
+    <message id="icon.name.habit-alcohol">
+        <source>Wine glass</source>
+        <translation>Wine glass</translation>
+    </message>
+    <message id="icon.name.habit-smoking">
+        <source>Cigarette</source>
+        <translation>Cigarette</translation>
+    </message>
+    <message id="icon.name.habit-drugs">
+        <source>Syringe</source>
+        <translation>Syringe</translation>
+    </message>
+    <message id="icon.name.habit-pills">
+        <source>Pill</source>
+        <translation>Pill</translation>
+    </message>
+    <message id="icon.name.habit-weed">
+        <source>Cannabis leaf</source>
+        <translation>Cannabis leaf</translation>
+    </message>
+    <message id="icon.name.habit-porn">
+        <source>Incognito</source>
+        <translation>Incognito</translation>
+    </message>
+    <message id="icon.name.habit-tv">
+        <source>Television</source>
+        <translation>Television</translation>
+    </message>
+    <message id="icon.name.habit-games">
+        <source>Game controller</source>
+        <translation>Game controller</translation>
+    </message>
+    <message id="icon.name.habit-gamepad">
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message id="icon.name.habit-facebook">
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message id="icon.name.habit-instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="icon.name.habit-reddit">
+        <source>Reddit</source>
+        <translation>Reddit</translation>
+    </message>
+    <message id="icon.name.habit-twitter">
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message id="icon.name.habit-youtube">
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="icon.name.habit-fastfood">
+        <source>Fast food</source>
+        <translation>Fast food</translation>
+    </message>
+    <message id="icon.name.habit-overeating">
+        <source>Knife and fork</source>
+        <translation>Knife and fork</translation>
+    </message>
+    <message id="icon.name.habit-pizza">
+        <source>Pizza</source>
+        <translation>Pizza</translation>
+    </message>
+    <message id="icon.name.habit-chewing-gum">
+        <source>Chewing gum</source>
+        <translation>Chewing gum</translation>
+    </message>
+    <message id="icon.name.habit-candy">
+        <source>Sweets</source>
+        <translation>Sweets</translation>
+    </message>
+    <message id="icon.name.habit-meat">
+        <source>Steak</source>
+        <translation>Steak</translation>
+    </message>
+    <message id="icon.name.habit-salt">
+        <source>Salt shaker</source>
+        <translation>Salt shaker</translation>
+    </message>
+    <message id="icon.name.habit-coffee">
+        <source>Coffee</source>
+        <translation>Coffee</translation>
+    </message>
+    <message id="icon.name.habit-soda">
+        <source>Soft drink</source>
+        <translation>Soft drink</translation>
+    </message>
+    <message id="icon.name.habit-sugar">
+        <source>Spoonful of sugar</source>
+        <translation>Spoonful of sugar</translation>
+    </message>
+    <message id="icon.name.habit-bus">
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message id="icon.name.habit-car">
+        <source>Car</source>
+        <translation>Car</translation>
+    </message>
+    <message id="icon.name.habit-cash">
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message id="icon.name.habit-casino">
+        <source>Slot machine</source>
+        <translation>Slot machine</translation>
+    </message>
+    <message id="icon.name.habit-gambling">
+        <source>Dice</source>
+        <translation>Dice</translation>
+    </message>
+    <message id="icon.name.habit-couch">
+        <source>Sofa</source>
+        <translation>Sofa</translation>
+    </message>
+    <message id="icon.name.habit-emotion-angry">
+        <source>Angry face</source>
+        <translation>Angry face</translation>
+    </message>
+    <message id="icon.name.habit-emotion-happy-sad">
+        <source>Theatre masks</source>
+        <translation>Theatre masks</translation>
+    </message>
+    <message id="icon.name.habit-emotion-happy">
+        <source>Happy face</source>
+        <translation>Happy face</translation>
+    </message>
+    <message id="icon.name.habit-emotion-natural">
+        <source>Neutral face</source>
+        <translation>Neutral face</translation>
+    </message>
+    <message id="icon.name.habit-golfing">
+        <source>Golf</source>
+        <translation>Golf</translation>
+    </message>
+    <message id="icon.name.habit-mucis">
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="icon.name.habit-headphones">
+        <source>Headphones</source>
+        <translation>Headphones</translation>
+    </message>
+    <message id="icon.name.habit-lie">
+        <source>Mask</source>
+        <translation>Mask</translation>
+    </message>
+    <message id="icon.name.habit-cursing">
+        <source>Swearing</source>
+        <translation>Swearing</translation>
+    </message>
+    <message id="icon.name.habit-dislike">
+        <source>Thumbs down</source>
+        <translation>Thumbs down</translation>
+    </message>
+    <message id="icon.name.habit-like">
+        <source>Thumbs up</source>
+        <translation>Thumbs up</translation>
+    </message>
+    <message id="icon.name.habit-phone">
+        <source>Smartphone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message id="icon.name.habit-calling">
+        <source>Phone call</source>
+        <translation>Phone call</translation>
+    </message>
+    <message id="icon.name.habit-missing-alerts">
+        <source>Notification bell</source>
+        <translation>Notification bell</translation>
+    </message>
+    <message id="icon.name.habit-missing-calls">
+        <source>Missed call</source>
+        <translation>Missed call</translation>
+    </message>
+    <message id="icon.name.habit-napping">
+        <source>Nap</source>
+        <translation>Nap</translation>
+    </message>
+    <message id="icon.name.habit-oversleep">
+        <source>Oversleeping</source>
+        <translation>Oversleeping</translation>
+    </message>
+    <message id="icon.name.habit-snoozing">
+        <source>Snooze button</source>
+        <translation>Snooze button</translation>
+    </message>
+    <message id="icon.name.habit-nose-picking">
+        <source>Nose picking</source>
+        <translation>Nose picking</translation>
+    </message>
+    <message id="icon.name.habit-biting-fingernails">
+        <source>Nail biting</source>
+        <translation>Nail biting</translation>
+    </message>
+    <message id="icon.name.habit-procrastination">
+        <source>Procrastination</source>
+        <translation>Procrastination</translation>
+    </message>
+    <message id="icon.name.habit-quarrel">
+        <source>Crossed swords</source>
+        <translation>Crossed swords</translation>
+    </message>
+    <message id="icon.name.habit-shopping-chart">
+        <source>Shopping cart</source>
+        <translation>Shopping cart</translation>
+    </message>
+    <message id="icon.name.habit-shopping">
+        <source>Shopping bag</source>
+        <translation>Shopping bag</translation>
+    </message>
+    <message id="icon.name.habit-slow">
+        <source>Snail</source>
+        <translation>Snail</translation>
+    </message>
+    <message id="icon.name.habit-toxic">
+        <source>Biohazard</source>
+        <translation>Biohazard</translation>
     </message>
     <message id="button.habit.create.first">
         <source>Create your first habit</source>
@@ -1107,9 +1331,89 @@
         <source>Colour</source>
         <translation>Colour</translation>
     </message>
-    <message id="accessibility.color">
-        <source>Colour %1</source>
-        <translation>Colour %1</translation>
+    <message id="color.name.habitColor1">
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message id="color.name.habitColor2">
+        <source>Apricot</source>
+        <translation>Apricot</translation>
+    </message>
+    <message id="color.name.habitColor3">
+        <source>Sunflower yellow</source>
+        <translation>Sunflower yellow</translation>
+    </message>
+    <message id="color.name.habitColor4">
+        <source>Mint green</source>
+        <translation>Mint green</translation>
+    </message>
+    <message id="color.name.habitColor5">
+        <source>Emerald</source>
+        <translation>Emerald</translation>
+    </message>
+    <message id="color.name.habitColor6">
+        <source>Turquoise</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message id="color.name.habitColor7">
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message id="color.name.habitColor8">
+        <source>Sky blue</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message id="color.name.habitColor9">
+        <source>Azure</source>
+        <translation>Azure</translation>
+    </message>
+    <message id="color.name.habitColor10">
+        <source>Cornflower blue</source>
+        <translation>Cornflower blue</translation>
+    </message>
+    <message id="color.name.habitColor11">
+        <source>Royal blue</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message id="color.name.habitColor12">
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message id="color.name.habitColor13">
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message id="color.name.habitColor14">
+        <source>Orchid</source>
+        <translation>Orchid</translation>
+    </message>
+    <message id="color.name.habitColor15">
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message id="color.name.habitColor16">
+        <source>Raspberry</source>
+        <translation>Raspberry</translation>
+    </message>
+    <message id="color.name.habitColor17">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="color.name.habitColor18">
+        <source>Slate blue</source>
+        <translation>Slate blue</translation>
+    </message>
+    <message id="color.name.habitColor19">
+        <source>Blue grey</source>
+        <translation>Blue grey</translation>
+    </message>
+    <message id="color.name.habitColor20">
+        <source>Brown</source>
+        <translation>Brown</translation>
+    </message>
+    <message id="color.name.habitColor21">
+        <source>Navy blue</source>
+        <translation>Navy blue</translation>
     </message>
     <message id="title.organize">
         <source>Edit</source>

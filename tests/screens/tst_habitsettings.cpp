@@ -150,8 +150,11 @@ private slots:
         auto* icons = harness->top<IconSelectionVC>();
         QVERIFY(icons);
         QCOMPARE(icons->iconsColor(), settings->tintColor());
+        // Each picker marks what the habit has now.
+        QCOMPARE(icons->currentIcon(), QStringLiteral("habit-smoking"));
         icons->onCloseButtonPressed();
         settings->contents()->activate(QStringLiteral("color"));
+        QCOMPARE(harness->top<ColorSelectionVC>()->currentColor(), QStringLiteral("habitColor5"));
         harness->top<ColorSelectionVC>()->onCloseButtonPressed();
         ScreenHarness::settle();
         QCOMPARE(h->namedIcon(), QStringLiteral("habit-smoking"));

@@ -200,14 +200,16 @@ private slots:
         QCOMPARE(int(picker->icons().size()), 57);
         QCOMPARE(picker->icons().constLast(), QStringLiteral("habit-toxic"));
         QCOMPARE(picker->iconsColor(), NamedColors::shared().color(QStringLiteral("habitColor1")));
+        QCOMPARE(picker->currentIcon(), step->habitIcon());
         QSignalSpy changed(step, &HabitCreationStepBaseVC::templateChanged);
         picker->selectItem(5);
         ScreenHarness::settle();
         QCOMPARE(harness->top(), step);
         QCOMPARE(step->habitIcon(), QStringLiteral("habit-weed"));
         QCOMPARE(changed.count(), 1);
-        // Closing chooses nothing.
+        // Opened again, it marks the icon chosen; closing chooses nothing.
         step->onTargetImageTapped();
+        QCOMPARE(harness->top<IconSelectionVC>()->currentIcon(), QStringLiteral("habit-weed"));
         harness->top<IconSelectionVC>()->onCloseButtonPressed();
         ScreenHarness::settle();
         QCOMPARE(step->habitIcon(), QStringLiteral("habit-weed"));

@@ -79,7 +79,7 @@ private slots:
 
     // Habit colours are bright; as text (percentages, tinted buttons, the bars' tint) they take
     // their readable shade, which reads on every surface; white text on a button filled with
-    // one takes the filled shade.
+    // one takes the filled shade; the picker's check mark on one is black or white.
     void habitColorsAsText_data()
     {
         QTest::addColumn<QString>("name");
@@ -102,6 +102,9 @@ private slots:
         const QColor fill = NamedColors::fillUnderWhiteText(color);
         QVERIFY2(TextContrast::ratio(Qt::white, fill) >= TextContrast::minimumRatio,
                  qPrintable(describe(Qt::white, fill)));
+        // The check mark on the chosen swatch stands out from it as a graphic must (3:1).
+        const QColor mark = NamedColors::markOn(color);
+        QVERIFY2(TextContrast::ratio(mark, color) >= 3, qPrintable(describe(mark, color)));
         // The shade keeps the colour's hue, so a red stays a red.
         for (const QColor& shade : {text, fill}) {
             if (color.hslSaturation() > 40 && shade.hslSaturation() > 40) {

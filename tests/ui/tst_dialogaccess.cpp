@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -36,6 +37,19 @@ class TestDialogAccess : public QObject {
     QStringList chosen;
 
     QQuickItem* popupContent() const { return view->property("contentItem").value<QQuickItem*>(); }
+    // The dialog and everything a screen reader finds inside it.
+    QList<QAccessibleInterface*> accessibleNodes() const
+    {
+        QList<QAccessibleInterface*> found;
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(popupContent())};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            found << node;
+            for (int i = 0; i < node->childCount(); ++i)
+                pending << node->child(i);
+        }
+        return found;
+    }
 
 private slots:
     void initTestCase()
@@ -106,6 +120,58 @@ private slots:
         QCOMPARE(dialog->text(QAccessible::Description), QStringLiteral("This cannot be undone."));
     }
 
+    // A styled title (a sheet's, a date the wheels rewrite as they turn) is read without its
+    // markup, also after it changes on screen.
+    void styledTitleReadsPlain()
+    {
+        const QStringList dates{QStringLiteral("Saturday, 13 June 2026"), QStringLiteral("Sunday, 14 June 2026")};
+        for (const QString& date : dates) {
+            alert->setAttributedTitle(QStringLiteral("<span style=\"font-size:15px; font-weight:700\">%1</span>")
+                                          .arg(date.toHtmlEscaped()));
+            QTRY_VERIFY(QuickTestSupport::findItemShowing(popupContent(), alert->attributedTitle()));
+            QStringList names;
+            for (QAccessibleInterface* node : accessibleNodes())
+                names << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+            QVERIFY2(names.contains(date), qPrintable(names.join(QLatin1String(" | "))));
+            for (const QString& name : std::as_const(names))
+                QVERIFY2(!name.contains(QLatin1Char('<')) && !name.contains(QLatin1Char('>')), qPrintable(name));
+        }
+    }
+
+    void plainTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("attributed");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("no styled title") << "Remove habit?" << "" << "Remove habit?";
+        QTest::newRow("a sheet's title") << "When?" << "<span style=\"font-size:15px; font-weight:700\">When?</span>"
+                                         << "When?";
+        QTest::newRow("escaped markup and ampersands")
+            << "" << "<span>Tom &amp; Jerry &lt;b&gt;bold&lt;/b&gt;</span>" << "Tom & Jerry <b>bold</b>";
+        QTest::newRow("quotes and numeric entities")
+            << "" << "&quot;Go&quot; &#8211; it&#39;s &#x263A;" << QStringLiteral("\"Go\" \u2013 it's \u263A");
+        QTest::newRow("figures in their own font")
+            << "" << "<span style=\"font-family:'A'\">Day </span><span style=\"font-family:'B'\">12</span>"
+            << "Day 12";
+        QTest::newRow("breaks, no-break spaces and runs of blanks")
+            << "" << "<p>First<br>second</p>\n<p>5&nbsp;min   left</p>" << "First second 5 min left";
+        QTest::newRow("an image says nothing") << "" << "<img src=\"x.png\">Saved" << "Saved";
+    }
+    void plainTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, attributed);
+        QFETCH(QString, plain);
+        AlertController sheet(title, QString(), AlertController::actionSheetStyle);
+        QSignalSpy changed(&sheet, &AlertController::plainTitleChanged);
+        sheet.setAttributedTitle(attributed);
+        QCOMPARE(sheet.plainTitle(), plain);
+        QCOMPARE(changed.count(), 1);
+        // A new title is announced as well.
+        sheet.setTitle(QStringLiteral("Other"));
+        QCOMPARE(changed.count(), 2);
+    }
+
     // Tab and Shift+Tab go round the dialog's actions and never reach what lies below it.
     void focusStaysInside_data()
     {
@@ -146,14 +212,9 @@ private slots:
     void wheelsTurnThroughTheirActions()
     {
         QList<QAccessibleInterface*> wheels;
-        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(popupContent())};
-        while (!pending.isEmpty()) {
-            QAccessibleInterface* node = pending.takeFirst();
+        for (QAccessibleInterface* node : accessibleNodes())
             if (node->role() == QAccessible::SpinBox)
                 wheels << node;
-            for (int i = 0; i < node->childCount(); ++i)
-                pending << node->child(i);
-        }
         QCOMPARE(wheels.size(), 2);
         QCOMPARE(wheels[0]->text(QAccessible::Name), QStringLiteral("Hours"));
         QCOMPARE(wheels[1]->text(QAccessible::Name), QStringLiteral("Minutes"));

@@ -1,6 +1,7 @@
 // Texts a user or a restored file sets are shown as written: on every screen, in alerts, in the
 // widget and in the share picture, markup in a name or note is neither drawn nor followed (no
-// image is fetched from the network), and no screen reader is handed the app's own markup.
+// image is fetched from the network), and no screen reader is handed the app's own markup, nor
+// what a view's script makes of a value that is not there ("undefined").
 #include "AlertController.h"
 #include "CoreDataStack.h"
 #include "HabitCreationStepBaseVC.h"
@@ -27,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -63,16 +65,24 @@ void collectRichTexts(QQuickItem* root, QStringList& problems)
         collectRichTexts(child, problems);
 }
 
-// Every name in the accessibility tree, as a screen reader walks it, that carries markup.
-void collectMarkedUpNames(QAccessibleInterface* node, QStringList& problems)
+// Every name and description in the accessibility tree, as a screen reader walks it, that
+// carries markup or a script's word for a missing value.
+void collectUnreadableNames(QAccessibleInterface* node, QStringList& problems)
 {
     if (!node)
         return;
-    const QString name = node->text(QAccessible::Name);
-    if (name.contains(QLatin1String("<span")) || name.contains(QLatin1String("&lt;")))
-        problems << QStringLiteral("accessible name with markup (role %1): %2").arg(int(node->role())).arg(name);
+    static const QRegularExpression missing(QStringLiteral("\\b(undefined|NaN)\\b|\\[object "));
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+        const QString text = node->text(kind);
+        if (text.contains(QLatin1String("<span")) || text.contains(QLatin1String("&lt;")))
+            problems << QStringLiteral("accessible text with markup (role %1): %2").arg(int(node->role())).arg(text);
+        if (missing.match(text).hasMatch())
+            problems << QStringLiteral("accessible text with a missing value (role %1): %2")
+                            .arg(int(node->role()))
+                            .arg(text);
+    }
     for (int i = 0; i < node->childCount(); ++i)
-        collectMarkedUpNames(node->child(i), problems);
+        collectUnreadableNames(node->child(i), problems);
 }
 } // namespace
 
@@ -160,7 +170,7 @@ class TestPlainText : public QObject {
     {
         QStringList problems;
         collectRichTexts(window.contentItem(), problems);
-        collectMarkedUpNames(QAccessible::queryAccessibleInterface(&window), problems);
+        collectUnreadableNames(QAccessible::queryAccessibleInterface(&window), problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -1,5 +1,7 @@
 #include "AlertController.h"
 
+#include <QTextDocumentFragment>
+
 void AlertAction::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
@@ -15,12 +17,28 @@ AlertController::AlertController(const QString& title, const QString& message, S
       m_style(style)
 {
     setTitle(title);
+    connect(this, &ViewController::titleChanged, this, &AlertController::plainTitleChanged);
 }
 
 void AlertController::setAttributedTitle(const QString& richText)
 {
     m_attributedTitle = richText;
     emit contentChanged();
+    emit plainTitleChanged();
+}
+
+QString AlertController::plainTitle() const
+{
+    return m_attributedTitle.isEmpty() ? title() : plainText(m_attributedTitle);
+}
+
+QString AlertController::plainText(const QString& richText)
+{
+    QString text = QTextDocumentFragment::fromHtml(richText).toPlainText();
+    // An image leaves a placeholder character; line breaks and no-break spaces read as spaces.
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text.simplified();
 }
 
 AlertAction* AlertController::addAction(const QString& title, AlertAction::Style style,

@@ -54,6 +54,8 @@ class AlertController : public ViewController {
     QML_UNCREATABLE("Built by the screens")
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString attributedTitle READ attributedTitle WRITE setAttributedTitle NOTIFY contentChanged)
+    // The title as shown, without markup: what a screen reader says.
+    Q_PROPERTY(QString plainTitle READ plainTitle NOTIFY plainTitleChanged)
     Q_PROPERTY(bool actionSheet READ isActionSheet CONSTANT)
     Q_PROPERTY(QList<QObject*> actions READ actionObjects NOTIFY actionsChanged)
     Q_PROPERTY(int preferredActionIndex READ preferredActionIndex NOTIFY actionsChanged)
@@ -70,6 +72,9 @@ public:
     QString message() const { return m_message; }
     QString attributedTitle() const { return m_attributedTitle; }
     void setAttributedTitle(const QString& richText);
+    QString plainTitle() const;
+    // Rich text as it reads: the tags gone, entities decoded, white space collapsed.
+    static QString plainText(const QString& richText);
     bool isActionSheet() const { return m_style == actionSheetStyle; }
 
     AlertAction* addAction(const QString& title, AlertAction::Style style,
@@ -95,6 +100,7 @@ public:
 signals:
     void actionsChanged();
     void contentChanged();
+    void plainTitleChanged();
 
 private:
     QString m_message, m_attributedTitle, m_contentKind;

@@ -47,12 +47,15 @@ Popup {
         return -1
     }
 
+    // What the alert is about, never markup: its title, else the styled title's text.
+    readonly property string heading: controller.title !== "" ? controller.title : controller.plainTitle
+
     // Announced by its title (or message) as a dialog; Tab stays inside while it is open.
     contentItem: ColumnLayout {
         spacing: 8
         Accessible.role: Accessible.Dialog
-        Accessible.name: popup.controller.title !== "" ? popup.controller.title : popup.controller.message
-        Accessible.description: popup.controller.title !== "" ? popup.controller.message : ""
+        Accessible.name: popup.heading !== "" ? popup.heading : popup.controller.message
+        Accessible.description: popup.heading !== "" ? popup.controller.message : ""
 
         // Escape cancels an alert as its cancel button does (a sheet closes on its own).
         // Return confirms: the preferred action, else the first one that is not Cancel. A text
@@ -98,7 +101,8 @@ Popup {
                     text: popup.controller.attributedTitle !== "" ? popup.controller.attributedTitle
                                                                   : popup.controller.title
                     textFormat: popup.controller.attributedTitle !== "" ? Text.RichText : Text.PlainText
-                    Accessible.name: popup.controller.title
+                    // What is shown (a sheet's date follows its wheels), without the markup.
+                    Accessible.name: popup.controller.plainTitle
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.pixelSize: popup.sheet ? 15 : 17

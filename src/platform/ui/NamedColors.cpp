@@ -93,6 +93,12 @@ QColor NamedColors::fillUnderWhiteText(const QColor& color)
     return TextContrast::readableOn(color, {QColor(Qt::white)});
 }
 
+QColor NamedColors::markOn(const QColor& fill)
+{
+    const QColor white(Qt::white), black(Qt::black);
+    return TextContrast::ratio(white, fill) >= TextContrast::ratio(black, fill) ? white : black;
+}
+
 void NamedColors::setDark(bool dark)
 {
     if (dark == m_dark)

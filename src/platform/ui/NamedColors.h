@@ -32,6 +32,8 @@ public:
     // `color` as the fill behind white text: itself or its nearest darker shade that keeps
     // the white readable.
     Q_INVOKABLE static QColor fillUnderWhiteText(const QColor& color);
+    // Black or white, whichever stands out more on `fill` (a check mark on a swatch).
+    Q_INVOKABLE static QColor markOn(const QColor& fill);
     static constexpr int habitColorCount = 21;
 
     bool isDark() const { return m_dark; }

@@ -84,10 +84,13 @@ Column {
                 }
             }
 
+            // Each counter drawn from its rich text and read from its plain one.
             Repeater {
                 model: [
-                    { caption: qsTrId("label.timertype.abstinence"), name: "abstinanceTimeCounter" },
-                    { caption: qsTrId("label.timertype.remaining"), name: "remainingTimeCounter" }
+                    { caption: qsTrId("label.timertype.abstinence"), name: "abstinanceTimeCounter",
+                      plain: "abstinanceTimeText" },
+                    { caption: qsTrId("label.timertype.remaining"), name: "remainingTimeCounter",
+                      plain: "remainingTimeText" }
                 ]
                 Column {
                     required property var modelData
@@ -105,7 +108,7 @@ Column {
                         objectName: modelData.name
                         width: parent.width
                         text: root.cell[modelData.name]
-                        accessibleText: modelData.caption + ", " + root.cell[modelData.name + "Text"]
+                        accessibleText: modelData.caption + ", " + root.cell[modelData.plain]
                         textFormat: Text.RichText
                     }
                 }

@@ -10,6 +10,14 @@ ColorSelectionVC::ColorSelectionVC(QObject* parent) : ViewController({}, parent)
     setTintColor(NamedColors::shared().color(QStringLiteral("habitColor1")));
 }
 
+void ColorSelectionVC::setCurrentColor(const QString& colorName)
+{
+    if (colorName == m_currentColor)
+        return;
+    m_currentColor = colorName;
+    emit currentColorChanged();
+}
+
 const QStringList& ColorSelectionVC::colors()
 {
     static const QStringList names = [] {

@@ -6,7 +6,8 @@ import Brevant.Kit
 import Brevant.Shell
 
 // The colour picker: a bar with the title and a close button, and the habit colours as round
-// swatches. Arrow keys move, Return picks, Escape closes.
+// swatches, the habit's own ringed and ticked. Each reads by its colour's name. Arrow keys
+// move, starting on the current colour; Return picks, Escape closes.
 Page {
     id: page
     objectName: "colorSelectionPage"
@@ -16,7 +17,14 @@ Page {
 
     background: null
     property bool keyboardUsed: false
-    Component.onCompleted: grid.forceActiveFocus()
+    Component.onCompleted: {
+        const current = page.controller.colors.indexOf(page.controller.currentColor)
+        if (current >= 0) {
+            grid.currentIndex = current
+            grid.positionViewAtIndex(current, GridView.Contain)
+        }
+        grid.forceActiveFocus()
+    }
 
     header: ToolBar {
         objectName: "navBar"
@@ -78,22 +86,51 @@ Page {
             required property string modelData
             required property int index
             readonly property color swatch: (NamedColors.dark, NamedColors.color(modelData))
+            readonly property bool current: modelData === page.controller.currentColor
             width: grid.cellWidth
             height: grid.cellHeight
             focusPolicy: Qt.NoFocus
             onClicked: page.controller.selectItem(index)
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("accessibility.color").arg(index + 1)
+            // An entry of the list to a screen reader, as every ItemDelegate is; the habit's own
+            // is the selected one.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: qsTrId("color.name." + modelData)
+            Accessible.selectable: true
+            Accessible.selected: cell.current
             Accessible.onPressAction: page.controller.selectItem(index)
             contentItem: Item {
                 Rectangle {
+                    id: dot
                     anchors.centerIn: parent
-                    width: Math.min(64, cell.width * 0.7)
+                    width: Math.min(56, cell.width * 0.6)
                     height: width
                     radius: width / 2
                     color: cell.swatch
                     scale: cell.down ? 0.92 : cell.hovered ? 1.06 : 1
                     Behavior on scale { NumberAnimation { duration: 120 } }
+                }
+                // The habit's colour: a ring in the text colour, which stands out from the page
+                // in either look, and a tick that stands out from the swatch.
+                Item {
+                    objectName: "currentMark"
+                    anchors.fill: parent
+                    visible: cell.current
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: dot.width + 12
+                        height: width
+                        radius: width / 2
+                        scale: dot.scale
+                        color: "transparent"
+                        border.width: 3
+                        border.color: page.Material.foreground
+                    }
+                    KTIcon {
+                        anchors.centerIn: parent
+                        name: "affirmations-done"
+                        color: NamedColors.markOn(cell.swatch)
+                        size: Math.round(dot.width * 0.5)
+                    }
                 }
             }
             background: Rectangle {

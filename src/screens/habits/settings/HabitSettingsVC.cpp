@@ -150,6 +150,8 @@ void HabitSettingsVC::openIconPicker()
     auto* picker = qobject_cast<IconSelectionVC*>(
         StoryboardRegistry::shared().instantiate(standAlone, QStringLiteral("IconSelectionVC")));
     picker->setIconsColor(habitColor());
+    if (habit())
+        picker->setCurrentIcon(habit()->namedIcon());
     picker->setIconChangeListener(this);
     Haptics::shared().play(Haptics::light);
     present(picker);
@@ -159,6 +161,8 @@ void HabitSettingsVC::openColorPicker()
 {
     auto* picker = qobject_cast<ColorSelectionVC*>(
         StoryboardRegistry::shared().instantiate(standAlone, QStringLiteral("ColorSelectionVC")));
+    if (habit())
+        picker->setCurrentColor(habit()->namedColor());
     picker->setColorChangeListener(this);
     Haptics::shared().play(Haptics::light);
     present(picker);

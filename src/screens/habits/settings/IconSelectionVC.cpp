@@ -16,6 +16,14 @@ void IconSelectionVC::setIconsColor(const QColor& color)
     emit iconsColorChanged();
 }
 
+void IconSelectionVC::setCurrentIcon(const QString& iconName)
+{
+    if (iconName == m_currentIcon)
+        return;
+    m_currentIcon = iconName;
+    emit currentIconChanged();
+}
+
 const QStringList& IconSelectionVC::icons()
 {
     static const QStringList names = {

@@ -6,7 +6,8 @@ import Brevant.Kit
 import Brevant.Shell
 
 // The icon picker: a bar with the title and a close button, and every icon in a grid, tinted
-// in the colour it was opened with. Arrow keys move, Return picks, Escape closes.
+// in the colour it was opened with, the habit's own on a tinted tile. Each reads by what it
+// shows. Arrow keys move, starting on the current icon; Return picks, Escape closes.
 Page {
     id: page
     objectName: "iconSelectionPage"
@@ -19,7 +20,14 @@ Page {
     Material.accent: tint
     // Set by the first key press, so the icon under the keyboard shows only to keyboard users.
     property bool keyboardUsed: false
-    Component.onCompleted: grid.forceActiveFocus()
+    Component.onCompleted: {
+        const current = page.controller.icons.indexOf(page.controller.currentIcon)
+        if (current >= 0) {
+            grid.currentIndex = current
+            grid.positionViewAtIndex(current, GridView.Contain)
+        }
+        grid.forceActiveFocus()
+    }
 
     header: ToolBar {
         objectName: "navBar"
@@ -80,12 +88,17 @@ Page {
             id: cell
             required property string modelData
             required property int index
+            readonly property bool current: modelData === page.controller.currentIcon
             width: grid.cellWidth
             height: grid.cellHeight
             focusPolicy: Qt.NoFocus
             onClicked: page.controller.selectItem(index)
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("accessibility.icon").arg(index + 1)
+            // An entry of the list to a screen reader, as every ItemDelegate is; the habit's own
+            // is the selected one.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: qsTrId("icon.name." + modelData)
+            Accessible.selectable: true
+            Accessible.selected: cell.current
             Accessible.onPressAction: page.controller.selectItem(index)
             contentItem: Item {
                 KTIcon {
@@ -103,6 +116,14 @@ Page {
                      : cell.hovered ? Qt.rgba(0.5, 0.5, 0.55, 0.12) : "transparent"
                 border.width: grid.activeFocus && page.keyboardUsed && cell.GridView.isCurrentItem ? 2 : 0
                 border.color: page.tint
+                // The habit's icon sits on a tile of its tint.
+                Rectangle {
+                    objectName: "currentMark"
+                    anchors.fill: parent
+                    radius: parent.radius
+                    visible: cell.current
+                    color: Qt.rgba(page.tint.r, page.tint.g, page.tint.b, 0.2)
+                }
             }
         }
     }

@@ -34,6 +34,7 @@ void HabitCreationStep1VC::onTargetImageTapped()
     auto* picker = qobject_cast<IconSelectionVC*>(StoryboardRegistry::shared().instantiate(
         QStringLiteral("StandAloneControllers"), QStringLiteral("IconSelectionVC")));
     picker->setIconsColor(habitColor());
+    picker->setCurrentIcon(habitTemplate()->icon);
     picker->setIconChangeListener(this);
     Haptics::shared().play(Haptics::light);
     present(picker);
