@@ -1603,6 +1603,10 @@
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message id="accessibility.onboarding.pages">
+        <source>Introduction, page %1 of %2</source>
+        <translation>Einführung, Seite %1 von %2</translation>
+    </message>
     <message id="onboarding.screen1.title">
         <source>Leave a bad habit behind</source>
         <translation>Lass eine schlechte Gewohnheit hinter dir</translation>

@@ -579,6 +579,11 @@ QList<Scenario> scenarios(const QString& dataRoot)
                                            Q_ARG(QVariant, false));
              return 400;
          }},
+        {"habits-toast", [=](WindowShell& shell) { shell.setRootViewController(habitList(1, dataRoot)); }, false,
+         [](QQuickWindow*, WindowShell& shell) {
+             shell.showToast(Localization::text("backup.export.done"));
+             return 600;
+         }},
         {"habits-focus", [=](WindowShell& shell) { shell.setRootViewController(habitList(3, dataRoot)); }, true,
          [](QQuickWindow* window, WindowShell&) {
              if (QQuickItem* card = firstCard(window))

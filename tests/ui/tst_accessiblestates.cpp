@@ -1,3 +1,4 @@
+#include "ModalAccessibility.h"
 #include "QmlModules.h"
 #include "QuickTestSupport.h"
 
@@ -34,6 +35,8 @@ private slots:
         QmlModules::import();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QuickTestSupport::collectWarnings();
+        // As the app does before its window is made.
+        ModalAccessibility::install();
     }
 
     void checkedStateFollowsTheChoice_data()
@@ -86,6 +89,33 @@ private slots:
         QVERIFY(onControl->state().checked);
         QVERIFY(offControl->state().checkable);
         QVERIFY(!offControl->state().checked);
+    }
+
+    // A greyed-out action says so: screen readers do not offer what cannot be done.
+    void disabledActionsReportDisabled()
+    {
+        QAccessible::setActive(false);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nColumn { width: 300\n"
+                          "  ToolButton { text: 'Save'; Accessible.name: 'Save'; enabled: false }\n"
+                          "  ToolButton { text: 'Cancel'; Accessible.name: 'Cancel' } }", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QQuickWindow window;
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessible::setActive(true);
+        QAccessibleInterface* save = named(window.contentItem(), QStringLiteral("Save"));
+        QAccessibleInterface* cancel = named(window.contentItem(), QStringLiteral("Cancel"));
+        QVERIFY(save && cancel);
+        QVERIFY(save->state().disabled);
+        QVERIFY(!cancel->state().disabled);
+        // Nor can a screen reader press it.
+        QVERIFY(!save->actionInterface() || save->actionInterface()->actionNames().isEmpty());
+        QVERIFY(cancel->actionInterface() && !cancel->actionInterface()->actionNames().isEmpty());
     }
 };
 

@@ -163,6 +163,24 @@ private slots:
         QVERIFY(button && button->actionInterface());
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
+
+    // A toast reaches screen readers as an alert while it shows, and is gone with it.
+    void aToastIsReadAsAnAlert()
+    {
+        const auto alerts = [this] {
+            QList<QAccessibleInterface*> found;
+            reachable(QAccessible::queryAccessibleInterface(scene->window()), found);
+            QStringList names;
+            for (QAccessibleInterface* iface : std::as_const(found))
+                if (iface->role() == QAccessible::AlertMessage)
+                    names << iface->text(QAccessible::Name);
+            return names;
+        };
+        QVERIFY(alerts().isEmpty());
+        scene->shell()->showToast(QStringLiteral("Picture copied"));
+        QTRY_COMPARE(alerts(), QStringList{QStringLiteral("Picture copied")});
+        QTRY_VERIFY_WITH_TIMEOUT(alerts().isEmpty(), 5000);
+    }
 };
 
 QTEST_MAIN(TestModalAccess)

@@ -1,6 +1,7 @@
 #include "ModalAccessibility.h"
 
 #include "CoveredItemAccessible.h"
+#include "QuickItemAccessible.h"
 #include "LockState.h"
 #include "ModalWindowAccessible.h"
 #include "PopupWatch.h"
@@ -27,7 +28,19 @@ QAccessibleInterface* modalAwareFactory(const QString&, QObject* object)
         return new ModalWindowAccessible(window);
     }
     auto* item = qobject_cast<QQuickItem*>(object);
-    return item && ModalAccessibility::isCovered(item) ? new CoveredItemAccessible(item) : nullptr;
+    if (!item)
+        return nullptr;
+    if (ModalAccessibility::isCovered(item))
+        return new CoveredItemAccessible(item);
+    // Qt Quick's own object for the item, made by its factory (asked while this one steps
+    // aside), inside one that tells screen readers when the item is disabled.
+    static bool makingInner = false;
+    if (makingInner)
+        return nullptr;
+    makingInner = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(item);
+    makingInner = false;
+    return inner ? new QuickItemAccessible(inner) : nullptr;
 }
 
 const QQuickItem* overlayOf(const QQuickWindow* window)

@@ -43,17 +43,29 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 96
         active: false
-        sourceComponent: Label {
+        // A plain item carries the alert: Qt's text controls put their own role back.
+        sourceComponent: Item {
             id: toast
             objectName: "toast"
-            padding: 12
-            leftPadding: 18
-            rightPadding: 18
-            color: "white"
-            text: shellView.shell.toastText
+            implicitWidth: toastLabel.implicitWidth
+            implicitHeight: toastLabel.implicitHeight
             opacity: 0
-            background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
+            // Shown only while it can be seen, as an alert, so screen readers announce it as
+            // it appears.
+            visible: opacity > 0
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: toastLabel.text
             function play() { toastAnimation.restart() }
+            Label {
+                id: toastLabel
+                padding: 12
+                leftPadding: 18
+                rightPadding: 18
+                color: "white"
+                text: shellView.shell.toastText
+                Accessible.ignored: true
+                background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
+            }
             SequentialAnimation {
                 id: toastAnimation
                 NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 200 }

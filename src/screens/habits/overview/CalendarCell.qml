@@ -17,7 +17,12 @@ Item {
 
     readonly property bool interactive: day.inMonth && day.selectable
 
-    Accessible.role: Accessible.Button
+    // Days that cannot be picked (outside the month, before the start, ahead) are read as text,
+    // not offered as buttons; the picked day reads as selected.
+    enabled: interactive
+    Accessible.role: interactive ? Accessible.Button : Accessible.StaticText
+    Accessible.selectable: interactive
+    Accessible.selected: current
     Accessible.name: {
         const date = day.date.toLocaleDateString(Qt.locale(), Locale.LongFormat)
         if (day.resetDay)

@@ -31,6 +31,7 @@ Page {
         anchors.bottom: dots.top
         anchors.bottomMargin: 16
         clip: true
+        Accessible.name: qsTrId("accessibility.onboarding.pages").arg(currentIndex + 1).arg(count)
         currentIndex: page.controller.currentPage
         onCurrentIndexChanged: page.controller.currentPage = currentIndex
         focusPolicy: Qt.NoFocus
