@@ -26,6 +26,8 @@ TextField {
         id: decimalKeys
         regularExpression: /[0-9]*([.,][0-9]{0,2})?/
     }
+    // Read as what the alert asks for.
+    Accessible.name: model.title
     onTextEdited: model.text = text
     Keys.onReturnPressed: (event) => { event.accepted = !model.returnPressed() }
     Keys.onEnterPressed: (event) => { event.accepted = !model.returnPressed() }

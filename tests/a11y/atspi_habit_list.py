@@ -47,10 +47,12 @@ def wait_for(what, probe, deadline):
         time.sleep(0.1)
 
 
-def start(args, env=None, log=None):
+def start(args, env=None, log=None, piped=False):
     # Its own process group, so the whole group can be ended however it went.
     return subprocess.Popen(args, env=env, start_new_session=True,
-                            stdout=subprocess.DEVNULL, stderr=log or subprocess.DEVNULL)
+                            stdin=subprocess.PIPE if piped else None,
+                            stdout=subprocess.PIPE if piped else subprocess.DEVNULL,
+                            stderr=log or subprocess.DEVNULL)
 
 
 def stop(process):
@@ -225,9 +227,10 @@ def drive(app):
     check(True, "the card can be pressed")
 
 
-def run(drive, script):
+def run(drive, script, piped=False):
     """Starts the accessibility bus and the app, hands the app's node to `drive`, and ends
-    everything it started, however it went."""
+    everything it started, however it went. With `piped`, the app's standard input and output
+    are pipes and `drive` gets the app's process too, to talk to it."""
     if len(sys.argv) != 2:
         print("usage: %s <brevant executable>" % script, file=sys.stderr)
         return 2
@@ -240,12 +243,15 @@ def run(drive, script):
                    QT_ACCESSIBILITY="1")
         wait_for("the accessibility bus launcher", lambda: launcher.poll() is None and launched(), 10)
         wait_for("the accessibility bus", bus_ready, 10)
-        app = start([sys.argv[1]], env, log)
+        app = start([sys.argv[1]], env, log, piped)
         node = wait_for("the app on the accessibility bus",
                         lambda: app.poll() is None and app_on_bus(app.pid) or
                         (app.poll() is not None and fail_app(app)), DEADLINE_START)
-        drive(node)
-        check(app.poll() is None, "the app is still running")
+        if piped:
+            drive(node, app)
+        else:
+            drive(node)
+            check(app.poll() is None, "the app is still running")
         return 0
     except Failure as failure:
         print("FAIL " + str(failure), file=sys.stderr)

@@ -35,7 +35,14 @@ export LANGUAGE=en
 export PYTHONDONTWRITEBYTECODE=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# The whole run has a deadline; the driver ends the app and the accessibility bus it started,
-# dbus-run-session its bus, xvfb-run its X server.
-timeout --kill-after=5 60 xvfb-run -a -s "-screen 0 1024x900x24 -nolisten tcp" \
-  dbus-run-session -- "$python" "$driver" "$app"
+# The whole run has a deadline (ATSPI_TEST_DEADLINE seconds, for drivers that walk longer);
+# the driver ends the app and the accessibility bus it started, dbus-run-session its bus,
+# xvfb-run its X server.
+# xvfb-run now and then fails to remove its own temporary folder once the driver is done
+# (exit code 5): the driver's own status, when it got to write one, is the result.
+export ATSPI_DRIVER_STATUS=$work/driver-status
+timeout --kill-after=5 "${ATSPI_TEST_DEADLINE:-60}" xvfb-run -a -s "-screen 0 1024x900x24 -nolisten tcp" \
+  dbus-run-session -- /bin/sh -c '"$@"; echo $? >"$ATSPI_DRIVER_STATUS"' driver "$python" "$driver" "$app"
+code=$?
+[ -s "$ATSPI_DRIVER_STATUS" ] && exit "$(cat "$ATSPI_DRIVER_STATUS")"
+exit $code
