@@ -185,9 +185,12 @@ def faults_of(root, dimmed, on):
         for field, text in (("name", node.name), ("description", node.description)):
             for what in leaks(text):
                 fault("%s with %s" % (field, what), node, "%s (%s %r)" % (node.describe(), field, text))
-        if node.role in CHECKABLE_ROLES and State.CHECKABLE not in node.states:
-            fault("checkable control that does not say so", node)
-        elif State.CHECKED in node.states and State.CHECKABLE not in node.states:
+        # A check box, radio button or toggle is read as checked or not by its role (Qt 6.4
+        # never sends CHECKABLE); anything else that says checked must say it can be, or be a
+        # tab that also says it is the selected one.
+        if (State.CHECKED in node.states and node.role not in CHECKABLE_ROLES and
+                State.CHECKABLE not in node.states and
+                not (node.role == Atspi.Role.PAGE_TAB and State.SELECTED in node.states)):
             fault("says checked but not that it can be checked, so the state goes unread", node)
         if node.reachable and node.showing and top_dialogs and not any(node.inside(d) for d in top_dialogs):
             fault("reachable beneath the open " + top_dialogs[0].describe(), node)
@@ -207,7 +210,10 @@ def faults_of(root, dimmed, on):
 
     # What the eye sees against what is read: by name, as many as the walker saw. Those
     # scrolled out of the window count too: Qt reads them as not visible.
-    buttons = [n for n in nodes if n.pressable or n.control or n.role in BUTTON_ROLES]
+    # An unavailable one offers no action: it still counts by its role (a delegate's is a
+    # list item).
+    buttons = [n for n in nodes if n.pressable or n.control or n.role in BUTTON_ROLES or
+               n.role == Atspi.Role.LIST_ITEM]
     for name in sorted(set(dimmed)):
         matching = [n for n in buttons if n.name == name]
         if not matching:

@@ -88,24 +88,28 @@ QString QuickItemAccessible::text(QAccessible::Text t) const
 
 QString QuickItemAccessible::heldDialogName() const
 {
-    // A popup's own item is a dialog around its content, which names itself: a few levels
-    // down at most.
+    // A popup's own item is a dialog around its content, which names itself (a few levels
+    // down at most), or else is named by its first heading.
+    QString heading;
     QList<QAccessibleInterface*> level{innerOf(m_inner)};
-    for (int depth = 0; depth < 4 && !level.isEmpty(); ++depth) {
+    for (int depth = 0; depth < 6 && !level.isEmpty(); ++depth) {
         QList<QAccessibleInterface*> next;
         for (QAccessibleInterface* iface : std::as_const(level)) {
             for (int i = 0; iface && i < iface->childCount(); ++i) {
                 QAccessibleInterface* child = iface->child(i);
                 if (!child)
                     continue;
-                if (child->role() == QAccessible::Dialog && !child->text(QAccessible::Name).isEmpty())
-                    return child->text(QAccessible::Name);
+                const QString name = child->text(QAccessible::Name);
+                if (child->role() == QAccessible::Dialog && !name.isEmpty() && depth < 4)
+                    return name;
+                if (child->role() == QAccessible::Heading && heading.isEmpty())
+                    heading = name;
                 next << child;
             }
         }
         level = next;
     }
-    return {};
+    return heading;
 }
 
 void QuickItemAccessible::setText(QAccessible::Text t, const QString& text)

@@ -15,7 +15,8 @@ Item {
     property bool current: false
     signal selected()
 
-    readonly property bool interactive: day.inMonth && day.selectable
+    // Days ahead hold nothing yet: drawn faded, they cannot be picked either.
+    readonly property bool interactive: day.inMonth && day.selectable && !day.future
 
     // Days that cannot be picked (outside the month, before the start, ahead) are read as text,
     // not offered as buttons; the picked day reads as selected.

@@ -1,14 +1,23 @@
 #include "NotificationPermissionVC.h"
 
+#include "AppLanguage.h"
 #include "CrashReporter.h"
 #include "GoalNotifications.h"
 #include "Haptics.h"
+#include "Localization.h"
 #include "StoryboardRegistry.h"
 #include "UserNotificationCenter.h"
 
 #include <QPointer>
 
-NotificationPermissionVC::NotificationPermissionVC(QObject* parent) : ViewController({}, parent) {}
+NotificationPermissionVC::NotificationPermissionVC(QObject* parent) : ViewController({}, parent)
+{
+    // Never shown as a bar, the title names the screen for screen readers, in the language
+    // of the moment.
+    const auto retitle = [this] { setTitle(Localization::text("notification.permission.title")); };
+    retitle();
+    connect(&AppLanguage::shared(), &AppLanguage::languageChanged, this, retitle);
+}
 
 void NotificationPermissionVC::present(ViewController* presenter)
 {
