@@ -1,8 +1,12 @@
 #include "SoftRoundedRect.h"
 
 #include "ColorHelpers.h"
+#include "SoftRoundedRectImage.h"
 
+#include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 
 #include <algorithm>
@@ -144,6 +148,9 @@ QList<SoftRoundedRect::Vertex> SoftRoundedRect::triangles(const Shape& shape)
 QSGNode* SoftRoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     m_shape.size = size();
+    // The software renderer skips meshes of its own kind: it gets the shape as an image.
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return updateImageNode(old);
     const QList<Vertex> vertices = triangles(m_shape);
     if (vertices.isEmpty()) {
         delete old;
@@ -165,5 +172,24 @@ QSGNode* SoftRoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     std::copy(vertices.cbegin(), vertices.cend(),
               static_cast<Vertex*>(geometry->vertexData()));
     node->markDirty(QSGNode::DirtyGeometry);
+    return node;
+}
+
+QSGNode* SoftRoundedRect::updateImageNode(QSGNode* old)
+{
+    const qreal scale = window()->effectiveDevicePixelRatio();
+    const QImage image = SoftRoundedRectImage::render(m_shape, scale);
+    if (image.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(QRectF(SoftRoundedRectImage::bounds(m_shape).topLeft(), QSizeF(image.size()) / scale));
     return node;
 }

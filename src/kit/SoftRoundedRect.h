@@ -9,8 +9,8 @@
 // A rounded rectangle filled with a linear gradient whose edge fades out over `feather`
 // pixels, half inside and half outside the item's rectangle. With a feather of one pixel it
 // is an antialiased card; with a wide one, a soft shadow or glow. It is drawn as one mesh of
-// coloured vertices: no offscreen layer, no multisampling, and no pixel drawn twice, which
-// keeps it cheap on software renderers too.
+// coloured vertices: no offscreen layer, no multisampling, and no pixel drawn twice. Qt Quick's
+// software renderer draws no such mesh; there it is drawn as an image of the same shape.
 class SoftRoundedRect : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -68,6 +68,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    QSGNode* updateImageNode(QSGNode* old);
     template <typename T>
     void assign(T& field, const T& value);
     void changed();

@@ -3,6 +3,7 @@
 #include "ImageHelpers.h"
 #include "RepeatingTimer.h"
 #include "SoftRoundedRect.h"
+#include "SoftRoundedRectImage.h"
 #include "TextInputDialog.h"
 #include "TextValidationRule.h"
 #include "TimeIntervalPicker.h"
@@ -281,6 +282,67 @@ private slots:
         shape.size = QSizeF(0, 40);
         shape.startColor = Qt::black;
         QVERIFY(SoftRoundedRect::triangles(shape).isEmpty());
+        QVERIFY(SoftRoundedRectImage::render(shape, 2).isNull());
+    }
+
+    // The same shape as pixels (for the software renderer): it covers the rectangle grown by
+    // half the feather at the screen's scale, is opaque inside, fades linearly over the
+    // feather centred on the edge, leaves the corners beyond the rounding clear, and runs the
+    // gradient from top to bottom.
+    void softRoundedRectImage_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("feather");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("card edge") << QSizeF(300, 120) << 16.0 << 1.0 << 1.0;
+        QTest::newRow("shadow") << QSizeF(300, 120) << 18.0 << 6.0 << 1.0;
+        QTest::newRow("capsule, high density") << QSizeF(200, 48) << 24.0 << 5.0 << 2.0;
+        QTest::newRow("fractional scale") << QSizeF(161.5, 40.25) << 10.0 << 3.0 << 1.25;
+        QTest::newRow("square corners, hard edge") << QSizeF(10, 10) << 0.0 << 0.0 << 1.0;
+    }
+
+    void softRoundedRectImage()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, radius);
+        QFETCH(qreal, feather);
+        QFETCH(qreal, scale);
+        SoftRoundedRect::Shape shape;
+        shape.size = size;
+        shape.radius = radius;
+        shape.feather = feather;
+        shape.startColor = QColor(255, 0, 0);
+        shape.endColor = QColor(0, 0, 255);
+        shape.angle = 270;
+        const QImage image = SoftRoundedRectImage::render(shape, scale);
+        const qreal half = feather / 2;
+        const QRectF bounds = SoftRoundedRectImage::bounds(shape);
+        QCOMPARE(bounds, QRectF(QPointF(0, 0), size).adjusted(-half, -half, half, half));
+        QCOMPARE(image.size(), QSize(int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale))));
+
+        // Along the middle row the left edge fades as a straight edge does: one pixel at least.
+        const int row = int(image.height() / 2);
+        const qreal band = std::max(feather, 1 / scale);
+        for (int column = 0; column < image.width() / 2; ++column) {
+            const qreal x = bounds.left() + (column + 0.5) / scale;
+            const int expected = int(std::lround(255 * std::clamp(0.5 + x / band, 0.0, 1.0)));
+            QVERIFY2(qAbs(qAlpha(image.pixel(column, row)) - expected) <= 1,
+                     qPrintable(QStringLiteral("column %1: %2, not %3")
+                                    .arg(column).arg(qAlpha(image.pixel(column, row))).arg(expected)));
+        }
+        // A corner beyond the rounding and its fade is clear.
+        if (radius > 2 * band)
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // The gradient: red at the top, blue at the bottom, both opaque.
+        const int column = image.width() / 2;
+        const auto rowAt = [&](qreal y) { return int((y - bounds.top()) * scale); };
+        const QRgb top = image.pixel(column, rowAt(std::max(feather, 1.0)));
+        const QRgb bottom = image.pixel(column, rowAt(size.height() - std::max(feather, 1.0)));
+        QCOMPARE(qAlpha(top), 255);
+        QCOMPARE(qAlpha(bottom), 255);
+        QVERIFY(qRed(top) > qBlue(top));
+        QVERIFY(qBlue(bottom) > qRed(bottom));
     }
 
     void visibilityStates()

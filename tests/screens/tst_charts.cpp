@@ -17,6 +17,7 @@
 #include "StoreFixture.h"
 #include "StoryboardRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace StoreFixture;
@@ -193,6 +194,37 @@ private slots:
             QCOMPARE(bars.slotCount(), 10);
             QCOMPARE(int(bars.slotRecord(bars.highlightSlot())), -1);
         }
+    }
+
+    // A new width that holds as many bars as before moves neither the bars nor the axis: the
+    // chart is told only of the width and the labels, or it would set its axis again from
+    // inside its own layout.
+    void plotWidthMovesTheWindowOnlyWhenTheBarsChange_data()
+    {
+        QTest::addColumn<qreal>("to");
+        QTest::addColumn<bool>("windowChanges");
+        QTest::newRow("as many bars") << 305.0 << false;
+        QTest::newRow("one more bar") << 320.0 << true;
+        QTest::newRow("fewer bars") << 250.0 << true;
+    }
+
+    void plotWidthMovesTheWindowOnlyWhenTheBarsChange()
+    {
+        QFETCH(qreal, to);
+        QFETCH(bool, windowChanges);
+        BarChartWindow window;
+        window.setBars(ChartBars::forPeriods(periods(10000), 10000), BarChartWindow::Scale::duration);
+        window.setPlotWidth(300);
+        const int shown = window.windowSize();
+        QSignalSpy windowSpy(&window, &BarChartWindow::windowChanged);
+        QSignalSpy labelsSpy(&window, &BarChartWindow::labelsChanged);
+        QSignalSpy widthSpy(&window, &BarChartWindow::plotWidthChanged);
+        window.setPlotWidth(to);
+        QCOMPARE(widthSpy.count(), 1);
+        QCOMPARE(window.windowSize() != shown, windowChanges);
+        QCOMPARE(windowSpy.count(), windowChanges ? 1 : 0);
+        if (windowChanges)
+            QCOMPARE(labelsSpy.count(), 1);
     }
 
     void windowOverManyBars()

@@ -703,7 +703,7 @@ QList<Scenario> scenarios(const QString& dataRoot)
          }, true, [](QQuickWindow*, WindowShell&) { return 600; }},
         // The store dialog as a damaged store shows it, with the latest backup offered.
         {"store-damaged", [=](WindowShell& shell) { shell.setRootViewController(habitList(0, dataRoot)); }, true,
-         [](QQuickWindow* window, WindowShell&) {
+         [](QQuickWindow* window, WindowShell& shell) {
              QQmlComponent component(qmlEngine(window->contentItem()),
                                      QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/StoreErrorDialog.qml")));
              const QString date = DateFormats::string(Clock::now().addDays(-3), DateFormats::Template::LongWithTime);
@@ -714,7 +714,8 @@ QList<Scenario> scenarios(const QString& dataRoot)
                  qWarning() << component.errorString();
                  return 0;
              }
-             dialog->setParent(window->contentItem());
+             // Gone with the scene's shell: the scenes after this one show no dialog.
+             dialog->setParent(&shell);
              dialog->setProperty("visible", true);
              return 600;
          }},

@@ -58,11 +58,10 @@ QQuickItem* QuickTestSupport::findItemShowing(QQuickItem* root, const QString& t
 
 std::unique_ptr<QObject> QuickTestSupport::showView(QQmlEngine& engine, QQuickWindow& window,
                                                     const QUrl& source, QObject* controller,
-                                                    QString* error)
+                                                    QString* error, const QString& property)
 {
     QQmlComponent component(&engine, source);
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
+    std::unique_ptr<QObject> view(component.createWithInitialProperties({{property, QVariant::fromValue(controller)}}));
     auto* item = qobject_cast<QQuickItem*>(view.get());
     if (!item) {
         if (error)

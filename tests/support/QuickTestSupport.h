@@ -23,9 +23,10 @@ public:
     // Label, a button.
     static QQuickItem* findItemShowing(QQuickItem* root, const QString& text);
 
-    // Makes the view `source` for `controller`, fills `window` with it and shows the window;
-    // none (with the reason in `error`) when the view does not load.
+    // Makes the view `source` for `controller` (handed as `property`), fills `window` with it
+    // and shows the window; none (with the reason in `error`) when the view does not load.
     static std::unique_ptr<QObject> showView(QQmlEngine& engine, QQuickWindow& window,
                                              const QUrl& source, QObject* controller,
-                                             QString* error = nullptr);
+                                             QString* error = nullptr,
+                                             const QString& property = QStringLiteral("controller"));
 };

@@ -4,6 +4,7 @@
 #include "HabitTemplate.h"
 #include "HabitViewController.h"
 #include "IconProvider.h"
+#include "IncentiveEditorVC.h"
 #include "Localization.h"
 #include "NavigationController.h"
 #include "QmlModules.h"
@@ -14,6 +15,7 @@
 #include "Storyboards.h"
 #include "TextInputDialog.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -28,29 +30,17 @@ class TestViews : public QObject {
 
     std::unique_ptr<QQmlEngine> engine;
 
-private slots:
-    void initTestCase()
+    static QList<std::pair<QString, QString>> screens()
     {
-        QmlModules::import();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QuickTestSupport::collectWarnings();
-    }
-
-    void views_data()
-    {
-        QTest::addColumn<QString>("storyboard");
-        QTest::addColumn<QString>("identifier");
         StoryboardRegistry registry;
         Storyboards::registerAll(registry);
-        for (const auto& [storyboard, identifier] : registry.screens())
-            QTest::newRow(qPrintable(storyboard + QLatin1Char('/') + identifier)) << storyboard << identifier;
+        return registry.screens();
     }
 
-    void views()
+    // The screen, with a habit where it shows one and what its presenters hand it; a fresh
+    // engine for its view.
+    ViewController* makeScreen(const QString& storyboard, const QString& identifier)
     {
-        QFETCH(QString, storyboard);
-        QFETCH(QString, identifier);
-        ScreenHarness harness;
         Localization::configure(QLocale(QStringLiteral("en_US")));
         Habit* habit = StoreFixture::habit(CoreDataStack::shared().context(), QStringLiteral("Sugar"), 1);
         CoreDataStack::shared().saveContext();
@@ -67,8 +57,48 @@ private slots:
                                                     {QStringLiteral("DiaryEntryVC"), QStringLiteral("create")}};
         if (intentions.contains(identifier))
             screen->setProperty("intention", intentions.value(identifier));
+        if (auto* editor = qobject_cast<IncentiveEditorVC*>(screen))
+            editor->setIntention(IncentiveEditorVC::Intention::create);
         // As a presenter does: the habit first, then the screen loads.
         HabitViewController::passHabitId(screen, habit->id());
+        return screen;
+    }
+
+    // The view the shell made for `controller`.
+    static QQuickItem* viewOf(QQuickItem* root, QObject* controller)
+    {
+        if (!root || !controller)
+            return nullptr;
+        if (!root->inherits("QQuickLoader") && root->property("controller").value<QObject*>() == controller)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = viewOf(child, controller))
+                return found;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QmlModules::import();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QuickTestSupport::collectWarnings();
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<QString>("storyboard");
+        QTest::addColumn<QString>("identifier");
+        for (const auto& [storyboard, identifier] : screens())
+            QTest::newRow(qPrintable(storyboard + QLatin1Char('/') + identifier)) << storyboard << identifier;
+    }
+
+    void views()
+    {
+        QFETCH(QString, storyboard);
+        QFETCH(QString, identifier);
+        ScreenHarness harness;
+        ViewController* screen = makeScreen(storyboard, identifier);
         harness.shell().setRootViewController(screen);
         QVERIFY2(!screen->viewSource().isEmpty(), "the screen has no view");
 
@@ -89,6 +119,65 @@ private slots:
         }
         view.reset();
         engine.reset();
+        QVERIFY2(QuickTestSupport::warnings().isEmpty(),
+                 qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Every screen comes and goes as the shell moves it: pushed on a navigation stack and
+    // popped, presented and dismissed, made the window's root and replaced, until both its
+    // controller and its view are gone. Nothing is printed on the way in or out: no binding
+    // reads a controller or a row that is no longer there.
+    void screensLeaveQuietly_data()
+    {
+        QTest::addColumn<QString>("storyboard");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("way");
+        for (const auto& [storyboard, identifier] : screens())
+            for (const char* way : {"pushed", "presented", "root"})
+                QTest::newRow(qPrintable(storyboard + QLatin1Char('/') + identifier + QLatin1Char(' ') + way))
+                    << storyboard << identifier << QString::fromLatin1(way);
+    }
+
+    void screensLeaveQuietly()
+    {
+        QFETCH(QString, storyboard);
+        QFETCH(QString, identifier);
+        QFETCH(QString, way);
+        ScreenHarness harness;
+        QPointer<ViewController> screen = makeScreen(storyboard, identifier);
+        auto* navigation = new NavigationController(new ViewController);
+        harness.shell().setRootViewController(navigation);
+        QQuickWindow window;
+        window.resize(390, 844);
+        QString error;
+        const std::unique_ptr<QObject> shellView = QuickTestSupport::showView(
+            *engine, window, QUrl(QStringLiteral("qrc:/qt/qml/Brevant/Shell/ShellView.qml")), &harness.shell(), &error,
+            QStringLiteral("shell"));
+        QVERIFY2(shellView, qPrintable(error));
+
+        if (way == QLatin1String("pushed"))
+            navigation->pushViewController(screen);
+        else if (way == QLatin1String("presented"))
+            navigation->present(screen);
+        else
+            harness.shell().setRootViewController(screen);
+        QPointer<QQuickItem> view;
+        QTRY_VERIFY((view = viewOf(window.contentItem(), screen)));
+        ScreenHarness::settle();
+        QVERIFY(screen);
+        // What the screen presented as it appeared (a request, a hint) is closed first, as a
+        // user would, from the top.
+        while (harness.shell().presentedViewControllers().size() > (way == QLatin1String("presented") ? 1 : 0))
+            harness.shell().presentedViewControllers().constLast()->dismiss();
+
+        if (way == QLatin1String("pushed"))
+            navigation->popViewController();
+        else if (way == QLatin1String("presented"))
+            navigation->dismiss();
+        else
+            harness.shell().setRootViewController(new ViewController);
+        QTRY_VERIFY(!screen && !view);
+        ScreenHarness::settle();
         QVERIFY2(QuickTestSupport::warnings().isEmpty(),
                  qPrintable(QuickTestSupport::warnings().join(QLatin1Char('\n'))));
     }

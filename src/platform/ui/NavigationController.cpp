@@ -26,7 +26,7 @@ void NavigationController::adopt(ViewController* controller)
 void NavigationController::pushViewController(ViewController* controller)
 {
     if (!LockState::allowsUserAction("opening a screen")) {
-        controller->deleteLater();
+        controller->release();
         return;
     }
     if (ViewController* top = topViewController())
@@ -50,7 +50,7 @@ void NavigationController::popViewController()
     emit stackChanged();
     emit titlesChanged();
     topViewController()->didAppearWithChildren();
-    leaving->deleteLater();
+    leaving->release();
 }
 
 void NavigationController::popToRootViewController()
@@ -73,7 +73,7 @@ void NavigationController::setViewControllers(const QList<ViewController*>& cont
         if (!controllers.contains(old)) {
             old->m_leaving = true;
             old->willDisappearWithChildren();
-            old->deleteLater();
+            old->release();
         }
     }
     m_stack.clear();

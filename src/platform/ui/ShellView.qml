@@ -23,6 +23,8 @@ Item {
             id: entry
             required property QtObject modelData
             readonly property bool isAlert: modelData.presentedAsAlert
+            // The sheet or alert reads its screen until it is gone itself.
+            Component.onCompleted: modelData.keepWhileShown(entry)
             LazyLoader {
                 active: entry.isAlert
                 url: Qt.resolvedUrl("AlertView.qml")

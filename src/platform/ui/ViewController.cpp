@@ -100,6 +100,24 @@ void ViewController::loadViewIfNeeded()
     viewDidLoad();
 }
 
+void ViewController::release()
+{
+    m_released = true;
+    if (m_shownViews == 0)
+        deleteLater();
+}
+
+void ViewController::keepWhileShown(QObject* view)
+{
+    if (!view)
+        return;
+    ++m_shownViews;
+    connect(view, &QObject::destroyed, this, [this] {
+        if (--m_shownViews == 0 && m_released)
+            deleteLater();
+    });
+}
+
 void ViewController::prepare(const Segue&) {}
 
 void ViewController::performSegue(const QString& identifier, const QVariant& sender)
@@ -134,7 +152,7 @@ void ViewController::present(ViewController* controller, PresentationStyle style
 {
     // Behind the privacy lock only the lock's own alerts show; the rest are dropped unshown.
     if (!controller->showsOverPrivacyLock() && !LockState::allowsUserAction("presenting a screen")) {
-        controller->deleteLater();
+        controller->release();
         return;
     }
     // Screens present from the top of what is already presented, as on a phone.
@@ -191,7 +209,7 @@ void ViewController::dismiss(const std::function<void()>& completion)
             windowShell->didDismiss(c);
         c->m_presenting = nullptr;
         c->m_presented = nullptr;
-        c->deleteLater();
+        c->release();
     }
     presenter->m_presented = nullptr;
     if (completion)

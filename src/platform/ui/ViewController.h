@@ -114,6 +114,12 @@ public:
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
     bool isViewLoaded() const { return m_viewLoaded; }
+    // Lets the screen go once it has left: at once when no view shows it, else when the last
+    // view showing it is gone (a popped page slides out first). No view ever reads a screen
+    // that is no longer there.
+    void release();
+    // Called by the shell for each view it makes of this screen.
+    Q_INVOKABLE void keepWhileShown(QObject* view);
     // True while this screen, or the navigation or tab bar holding it, is being dismissed or
     // popped: it is leaving, not merely covered.
     bool isLeaving() const;
@@ -154,4 +160,6 @@ private:
     int m_presentationStyle = automatic;
     bool m_viewLoaded = false;
     bool m_leaving = false;
+    bool m_released = false;
+    int m_shownViews = 0;
 };

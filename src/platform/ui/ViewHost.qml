@@ -1,6 +1,7 @@
 import QtQuick
 
-// Shows a screen: loads its controller's view and hands it the controller.
+// Shows a screen: loads its controller's view and hands it the controller. The controller
+// stays while the view does (a popped page sliding out), so the view never reads it gone.
 Loader {
     id: host
 
@@ -16,9 +17,11 @@ Loader {
     }
 
     function load() {
-        if (controller && controller.viewSource.toString() !== "")
+        if (controller && controller.viewSource.toString() !== "") {
             setSource(controller.viewSource, { "controller": controller })
-        else
+            controller.keepWhileShown(item)
+        } else {
             source = ""
+        }
     }
 }

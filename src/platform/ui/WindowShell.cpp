@@ -27,7 +27,7 @@ void WindowShell::setRootViewController(ViewController* controller, bool crossDi
     if (old && old != controller) {
         old->m_leaving = true;
         old->willDisappearWithChildren();
-        old->deleteLater();
+        old->release();
     }
 }
 

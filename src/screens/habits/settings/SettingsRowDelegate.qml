@@ -110,7 +110,7 @@ AbstractButton {
             font.pixelSize: 16
             color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
         }
-        Switch {
+        KTSwitch {
             id: switchControl
             Layout.alignment: Qt.AlignVCenter
             visible: row.rowData.isSwitch

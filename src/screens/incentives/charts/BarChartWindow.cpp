@@ -42,6 +42,7 @@ QString currencySign()
 BarChartWindow::BarChartWindow(QObject* parent) : QObject(parent)
 {
     m_bars.finish();
+    connect(this, &BarChartWindow::windowChanged, this, &BarChartWindow::labelsChanged);
 }
 
 void BarChartWindow::setBars(ChartBars bars, Scale scale)
@@ -100,8 +101,19 @@ void BarChartWindow::setPlotWidth(qreal width)
 {
     if (qFuzzyCompare(width, m_plotWidth))
         return;
-    const int newestShown = m_offset + windowSize() - 1;
+    const int shown = windowSize();
+    const int newestShown = m_offset + shown - 1;
+    const QStringList labelsBefore = labels();
     m_plotWidth = width;
+    emit plotWidthChanged();
+    // The same number of bars fits: the bars and the axis stay, only the labels may thin out
+    // or fill in. Saying more would set the axis again while the chart is still laying out
+    // from its last setting (a binding loop).
+    if (windowSize() == shown) {
+        if (labels() != labelsBefore)
+            emit labelsChanged();
+        return;
+    }
     // The right edge stays where it was, and the highlighted bar in view.
     m_offset = std::clamp(newestShown - windowSize() + 1, 0, std::max(0, slotCount() - windowSize()));
     if (m_highlighted >= 0)

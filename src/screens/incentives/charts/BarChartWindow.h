@@ -16,14 +16,14 @@ class BarChartWindow : public QObject {
     QML_UNCREATABLE("Made by the charts screen")
     Q_PROPERTY(QList<qreal> values READ values NOTIFY windowChanged)
     Q_PROPERTY(QList<qreal> highlightValues READ highlightValues NOTIFY windowChanged)
-    Q_PROPERTY(QStringList labels READ labels NOTIFY windowChanged)
+    Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(qreal axisMaximum READ axisMaximum NOTIFY windowChanged)
     Q_PROPERTY(int tickCount READ tickCount NOTIFY windowChanged)
     Q_PROPERTY(QString axisTitle READ axisTitle NOTIFY windowChanged)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY windowChanged)
     Q_PROPERTY(int windowSize READ windowSize NOTIFY windowChanged)
     Q_PROPERTY(int offset READ offset WRITE setOffset NOTIFY windowChanged)
-    Q_PROPERTY(qreal plotWidth READ plotWidth WRITE setPlotWidth NOTIFY windowChanged)
+    Q_PROPERTY(qreal plotWidth READ plotWidth WRITE setPlotWidth NOTIFY plotWidthChanged)
     Q_PROPERTY(int highlightedSlot READ highlightedSlot NOTIFY windowChanged)
     Q_PROPERTY(bool hasBars READ hasBars NOTIFY windowChanged)
     Q_PROPERTY(QColor barColor READ barColor NOTIFY colorsChanged)
@@ -73,7 +73,10 @@ public:
 signals:
     // A slot was highlighted; the screen shows its record.
     void barSelected(int slot);
+    // Every change of the window changes the labels too; a new width may change them alone.
     void windowChanged();
+    void labelsChanged();
+    void plotWidthChanged();
     void colorsChanged();
 
 private:

@@ -155,7 +155,7 @@ Page {
                     wrapMode: Text.WordWrap
                     font.pixelSize: 16
                 }
-                Switch {
+                KTSwitch {
                     id: resetSwitch
                     objectName: "resetSwitch"
                     checked: page.controller.isReset
