@@ -1,5 +1,6 @@
 #include "AlertController.h"
 #include "CoreDataStack.h"
+#include "Habit.h"
 #include "Localization.h"
 #include "MainVC.h"
 #include "NavigationController.h"
@@ -162,6 +163,25 @@ private slots:
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(settingsButton());
         QVERIFY(button && button->actionInterface());
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // A habit added at the top is read (and reached by Tab) first, as it is drawn first.
+    void aHabitAddedAtTheTopIsReadFirst()
+    {
+        const auto firstOf = [this](const QStringList& prefixes) {
+            for (const QString& name : reachableNames())
+                for (const QString& prefix : prefixes)
+                    if (name.startsWith(prefix))
+                        return prefix;
+            return QString();
+        };
+        const QStringList habits{QStringLiteral("Late-night snacks"), QStringLiteral("Doomscrolling")};
+        QTRY_COMPARE(firstOf(habits), habits.at(0));
+        StoreFixture::habit(CoreDataStack::shared().context(), habits.at(1), 5);
+        CoreDataStack::shared().saveContext();
+        QTRY_VERIFY(list() && list()->habitsInOrder().size() == 2);
+        QCOMPARE(list()->habitsInOrder().front()->name(), habits.at(1));
+        QTRY_COMPARE(firstOf(habits), habits.at(1));
     }
 
     // A toast reaches screen readers as an alert while it shows, and is gone with it.

@@ -139,8 +139,24 @@ FocusScope {
             }
         }
 
+        // Tab and screen readers follow the cards' children in the order they were made: a card
+        // added at the top would come last. They are put in the order on screen instead.
+        function restack() {
+            const rank = (item) => item === headerItem ? -1
+                                 : item === footerItem ? count + 1
+                                 : item.index !== undefined ? item.index : count + 2
+            const items = []
+            for (let i = 0; i < contentItem.children.length; ++i)
+                items.push(contentItem.children[i])
+            items.sort((a, b) => rank(a) - rank(b))
+            StackOrder.arrange(items)
+        }
+        onCountChanged: Qt.callLater(restack)
+
         delegate: HabitCellDelegate {
             id: delegate
+            onIndexChanged: Qt.callLater(list.restack)
+            Component.onCompleted: Qt.callLater(list.restack)
             pulse: page.controller.pulseHint
             onTapped: page.controller.selectRow(index)
             onMenuRequested: (atPointer) => page.openMenu(delegate, atPointer)
