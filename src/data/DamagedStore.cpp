@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QDir>
 
-#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -40,22 +39,22 @@ bool copyPrivately(const QString& from, const QString& to, Error* error)
     return true;
 }
 
-qint64 sizeOf(const QString& path)
+// The size of a store's log; a missing one holds as little as an empty one.
+qint64 logSize(const QString& storePath)
 {
-    const QFileInfo info(path);
-    return info.exists() ? info.size() : -1;
+    const QFileInfo info(storePath + QStringLiteral("-wal"));
+    return info.exists() ? info.size() : 0;
 }
 
-// A copy made since the store last changed, of the same sizes: nothing is written to a
-// damaged store, so it holds the same bytes.
+// A copy made since the store file last changed, of the same sizes: nothing is written to a
+// damaged store, so it holds the same bytes. (A reader may make and remove an empty log
+// beside the store meanwhile; that changes nothing.)
 QString earlierCopy(const QString& storePath, const QDir& directory)
 {
     const QFileInfo store(storePath);
-    const QString log = storePath + QStringLiteral("-wal");
-    const QDateTime changed = std::max(store.lastModified(), QFileInfo(log).lastModified());
     for (const QFileInfo& copy : directory.entryInfoList({QStringLiteral("Brevant-damaged-*.sqlite")}, QDir::Files)) {
-        if (copy.size() == store.size() && copy.lastModified() >= changed &&
-            sizeOf(copy.filePath() + QStringLiteral("-wal")) == sizeOf(log))
+        if (copy.size() == store.size() && copy.lastModified() >= store.lastModified() &&
+            logSize(copy.filePath()) == logSize(storePath))
             return copy.filePath();
     }
     return {};
@@ -65,14 +64,13 @@ QString earlierCopy(const QString& storePath, const QDir& directory)
 bool DamagedStore::isDamaged(SqliteDatabase& db)
 {
     // The schema first: the check itself answers "ok" on a file that is not a database.
-    for (const char* sql : {"SELECT count(*) FROM sqlite_master", "PRAGMA quick_check"}) {
-        SqliteStatement statement(db.handle(), sql);
-        if (!statement.isValid() || !statement.step())
-            return StoreHealth::isDamage(db.lastError());
-        if (statement.text(0) != QLatin1String("ok") && qstrcmp(sql, "PRAGMA quick_check") == 0)
-            return true;
-    }
-    return false;
+    SqliteStatement schema(db.handle(), "SELECT count(*) FROM sqlite_master");
+    if (!schema.isValid() || !schema.step())
+        return StoreHealth::isDamage(db.lastError());
+    SqliteStatement check(db.handle(), "PRAGMA quick_check");
+    if (!check.isValid() || !check.step())
+        return StoreHealth::isDamage(db.lastError());
+    return check.text(0) != QLatin1String("ok");
 }
 
 QString DamagedStore::keepCopy(const QString& storePath, const QString& directory, Error* error)

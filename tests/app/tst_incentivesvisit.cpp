@@ -78,22 +78,11 @@ private slots:
         QTRY_VERIFY(QuickTestSupport::findItem(window->contentItem(), QStringLiteral("savingsFromBegining")));
         QTest::qWait(300);
 
-        const auto sceneRect = [](QQuickItem* item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        QList<QQuickItem*> texts;
-        for (const char* name : {"savingsFromResetCaption", "savingsFromReset", "savingsFromBeginingCaption",
-                                 "savingsFromBegining"}) {
-            QQuickItem* text = QuickTestSupport::findItem(window->contentItem(), QLatin1String(name));
-            QVERIFY2(text && text->isVisible() && text->width() > 0 && text->height() > 0, name);
-            texts << text;
-        }
-        for (int a = 0; a < texts.size(); ++a)
-            for (int b = a + 1; b < texts.size(); ++b)
-                QVERIFY2(!sceneRect(texts[a]).intersects(sceneRect(texts[b])),
-                         qPrintable(texts[a]->objectName() + QStringLiteral(" over ") + texts[b]->objectName()));
-        QVERIFY(sceneRect(texts[1]).top() >= sceneRect(texts[0]).bottom());
-        QVERIFY(sceneRect(texts[3]).top() >= sceneRect(texts[2]).bottom());
+        // Each savings figure under its own caption, none drawn over another.
+        const QString problem = QuickTestSupport::captionedLayoutProblem(
+            window->contentItem(), {QStringLiteral("savingsFromResetCaption"), QStringLiteral("savingsFromReset"),
+                     QStringLiteral("savingsFromBeginingCaption"), QStringLiteral("savingsFromBegining")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(QuickTestSupport::warnings().isEmpty(), qPrintable(QuickTestSupport::warnings().join(u'\n')));
     }
 };

@@ -1,5 +1,7 @@
 #include "QuickTestSupport.h"
 
+#include <QAccessible>
+
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,6 +56,44 @@ QQuickItem* QuickTestSupport::findItemShowing(QQuickItem* root, const QString& t
         if (QQuickItem* found = findItemShowing(child, text))
             return found;
     return nullptr;
+}
+
+QQuickItem* QuickTestSupport::findAccessible(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeFirst();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (iface && iface->role() != QAccessible::NoRole && iface->text(QAccessible::Name) == name)
+            return item;
+        if (item)
+            items << item->childItems();
+    }
+    return nullptr;
+}
+
+QString QuickTestSupport::captionedLayoutProblem(QQuickItem* root, const QStringList& objectNames)
+{
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QList<QQuickItem*> items;
+    for (const QString& name : objectNames) {
+        QQuickItem* item = findItem(root, name);
+        if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+            return name + QStringLiteral(" is not shown");
+        if (item->property("text").toString().isEmpty())
+            return name + QStringLiteral(" is empty");
+        items << item;
+    }
+    for (qsizetype a = 0; a < items.size(); ++a)
+        for (qsizetype b = a + 1; b < items.size(); ++b)
+            if (sceneRect(items[a]).intersects(sceneRect(items[b])))
+                return objectNames[a] + QStringLiteral(" over ") + objectNames[b];
+    for (qsizetype i = 1; i < items.size(); i += 2)
+        if (sceneRect(items[i]).top() < sceneRect(items[i - 1]).bottom())
+            return objectNames[i] + QStringLiteral(" is not below ") + objectNames[i - 1];
+    return {};
 }
 
 std::unique_ptr<QObject> QuickTestSupport::showView(QQmlEngine& engine, QQuickWindow& window,

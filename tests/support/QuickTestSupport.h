@@ -23,6 +23,13 @@ public:
     // Label, a button.
     static QQuickItem* findItemShowing(QQuickItem* root, const QString& text);
 
+    // The first item under `root` (itself included, nearest first) that screen readers know
+    // by `name`.
+    static QQuickItem* findAccessible(QQuickItem* root, const QString& name);
+    // What is wrong with items that must each show and stand apart, laid out one after the
+    // other in pairs (a caption, then what it names, below it): empty when nothing is.
+    static QString captionedLayoutProblem(QQuickItem* root, const QStringList& objectNames);
+
     // Makes the view `source` for `controller` (handed as `property`), fills `window` with it
     // and shows the window; none (with the reason in `error`) when the view does not load.
     static std::unique_ptr<QObject> showView(QQmlEngine& engine, QQuickWindow& window,

@@ -18,15 +18,8 @@ class TestAccessibleStates : public QObject {
 
     static QAccessibleInterface* named(QQuickItem* root, const QString& name)
     {
-        QList<QQuickItem*> items{root};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeFirst();
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
-            if (iface && iface->text(QAccessible::Name) == name)
-                return iface;
-            items << item->childItems();
-        }
-        return nullptr;
+        QQuickItem* item = QuickTestSupport::findAccessible(root, name);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     }
 
 private slots:

@@ -59,16 +59,8 @@ class TestModalAccess : public QObject {
     }
     QQuickItem* settingsButton() const
     {
-        const QString name = Localization::text("accessibility.settings");
-        QList<QQuickItem*> items{scene->window()->contentItem()};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeFirst();
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
-            if (iface && iface->role() != QAccessible::NoRole && iface->text(QAccessible::Name) == name)
-                return item;
-            items << item->childItems();
-        }
-        return nullptr;
+        return QuickTestSupport::findAccessible(scene->window()->contentItem(),
+                                                Localization::text("accessibility.settings"));
     }
 
 private slots:
