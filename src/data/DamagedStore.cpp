@@ -8,10 +8,9 @@
 #include "StoreSchema.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
-
 
 #include <sqlite3.h>
 
