@@ -911,6 +911,18 @@
         <source>You have not saved that much time yet.</source>
         <translation>So viel Zeit hast du noch nicht gespart.</translation>
     </message>
+    <message id="message.refused.reason.empty">
+        <source>Write down your reason first.</source>
+        <translation>Schreib zuerst deinen Grund auf.</translation>
+    </message>
+    <message id="message.refused.reward.price">
+        <source>Give the reward a price first.</source>
+        <translation>Gib der Belohnung zuerst einen Preis.</translation>
+    </message>
+    <message id="message.refused.reward.unaffordable">
+        <source>You have not saved enough for this reward yet.</source>
+        <translation>Für diese Belohnung hast du noch nicht genug gespart.</translation>
+    </message>
     <message id="title.section.rewards">
         <source>Rewards</source>
         <translation>Belohnungen</translation>

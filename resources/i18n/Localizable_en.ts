@@ -911,6 +911,18 @@
         <source>You have not saved that much time yet.</source>
         <translation>You have not saved that much time yet.</translation>
     </message>
+    <message id="message.refused.reason.empty">
+        <source>Write down your reason first.</source>
+        <translation>Write down your reason first.</translation>
+    </message>
+    <message id="message.refused.reward.price">
+        <source>Give the reward a price first.</source>
+        <translation>Give the reward a price first.</translation>
+    </message>
+    <message id="message.refused.reward.unaffordable">
+        <source>You have not saved enough for this reward yet.</source>
+        <translation>You have not saved enough for this reward yet.</translation>
+    </message>
     <message id="title.section.rewards">
         <source>Rewards</source>
         <translation>Rewards</translation>

@@ -111,6 +111,9 @@ private slots:
         const TableRow* icon = settings->contents()->row(QStringLiteral("icon"));
         QCOMPARE(icon->icon, QStringLiteral("habit-smoking"));
         QCOMPARE(icon->iconColor, settings->tintColor());
+        // The icon and the colour are shown, not written: screen readers hear their names.
+        QCOMPARE(icon->spokenDetail, QStringLiteral("Cigarette"));
+        QCOMPARE(settings->contents()->row(QStringLiteral("color"))->spokenDetail, QStringLiteral("Emerald"));
         QCOMPARE(detail(settings, "name"), QStringLiteral("Smoking"));
         QCOMPARE(detail(settings, "counterType"), Localization::text("label.timertype.abstinence"));
         QCOMPARE(detail(settings, "money"), MoneyManager::currencyString(4.5));
@@ -137,6 +140,7 @@ private slots:
         QCOMPARE(tabs->navigationController()->barTintColor(), nine);
         QCOMPARE(settings->tintColor(), nine);
         QCOMPARE(settings->contents()->row(QStringLiteral("icon"))->iconColor, nine);
+        QCOMPARE(settings->contents()->row(QStringLiteral("color"))->spokenDetail, QStringLiteral("Azure"));
         QCOMPARE(posted.size(), 2);
         QCOMPARE(posted[0][0].toString(), QStringLiteral("habitSettingsUpdated"));
         QCOMPARE(posted[1][0].toString(), QStringLiteral("habitUpdated"));

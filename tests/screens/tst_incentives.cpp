@@ -214,6 +214,7 @@ private slots:
         row->onPurchaseButtonPressed();
         QCOMPARE(shakes.size(), 1);
         QCOMPARE(Haptics::shared().played(), QList<Haptics::Feedback>{Haptics::error});
+        QCOMPARE(harness->shell().toastText(), QStringLiteral("You have not saved enough for this reward yet."));
         QVERIFY(!harness->alert());
         // The screen's own check holds too when the balance fell after the row was drawn.
         tab->purchase(r);
@@ -421,6 +422,7 @@ private slots:
         QCOMPARE(shakes.size(), 1);
         QCOMPARE(shakes.constFirst().constFirst().toString(), QStringLiteral("priceButton"));
         QCOMPARE(Haptics::shared().played(), QList<Haptics::Feedback>{Haptics::error});
+        QCOMPARE(harness->shell().toastText(), QStringLiteral("Give the reward a price first."));
         QCOMPARE(harness->top<RewardCreationVC>(), editor);
         Reward* draft = editor->reward();
         const QUuid draftId = draft->id();

@@ -182,6 +182,8 @@ private slots:
         QVERIFY(!editor->save());
         QCOMPARE(shakes.size(), 1);
         QCOMPARE(Haptics::shared().played(), QList<Haptics::Feedback>{Haptics::error});
+        // Said in words too, for whoever cannot see the field shake.
+        QCOMPARE(harness->shell().toastText(), QStringLiteral("Write down your reason first."));
         ScreenHarness::settle();
         QCOMPARE(harness->top(), static_cast<ViewController*>(editor));
         QVERIFY(!context().hasChanges());

@@ -20,6 +20,7 @@
 #include "Investment.h"
 #include "Reward.h"
 #include "ResultsListModel.h"
+#include "RewardCreationVC.h"
 #include "RewardsTabHeader.h"
 #include "TabIncentivesVC.h"
 #include "HabitTabsBarController.h"
@@ -633,6 +634,17 @@ QList<Scenario> scenarios(const QString& dataRoot)
         {"incentives-reward-editor", [=](WindowShell& shell) {
              if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
                  tab->didSelectRow(1);
+         }},
+        // Saved without a price: the refusal is said above the editor's sheet.
+        {"incentives-reward-refused", [=](WindowShell& shell) {
+             if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, true, false))
+                 tab->header()->onAddButtonPressed();
+         }, false,
+         [](QQuickWindow*, WindowShell& shell) {
+             for (ViewController* presented : shell.presentedViewControllers())
+                 if (auto* editor = qobject_cast<RewardCreationVC*>(presented))
+                     editor->onSavePressed();
+             return 900;
          }},
         {"incentives-invest-sheet", [=](WindowShell& shell) {
              if (TabIncentivesVC* tab = openIncentives(shell, dataRoot, false, false))

@@ -115,7 +115,8 @@ private slots:
     {
         QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(popupContent());
         QVERIFY(dialog);
-        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        // An alert, read out whole as it appears.
+        QCOMPARE(dialog->role(), QAccessible::AlertMessage);
         QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Remove habit?"));
         QCOMPARE(dialog->text(QAccessible::Description), QStringLiteral("This cannot be undone."));
     }
@@ -234,6 +235,8 @@ private slots:
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(remove);
         QVERIFY(button && button->actionInterface());
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Remove"));
+        // Read as the button it is, not as an entry of a list.
+        QCOMPARE(button->role(), QAccessible::Button);
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(chosen, QStringList{QStringLiteral("Remove")});

@@ -176,22 +176,51 @@ private slots:
         QTRY_COMPARE(firstOf(habits), habits.at(1));
     }
 
-    // A toast reaches screen readers as an alert while it shows, and is gone with it.
+    // A toast reaches screen readers as an alert while it shows, over a sheet or an alert too
+    // (a refusal inside a sheet says why there), and is gone with it.
+    void aToastIsReadAsAnAlert_data()
+    {
+        QTest::addColumn<QString>("layer");
+        QTest::newRow("over the list") << QString();
+        QTest::newRow("over a sheet") << QStringLiteral("sheet");
+        QTest::newRow("over an alert") << QStringLiteral("alert");
+    }
     void aToastIsReadAsAnAlert()
     {
-        const auto alerts = [this] {
+        QFETCH(QString, layer);
+        const QString text = QStringLiteral("Picture copied");
+        const auto toastRead = [this, &text] {
             QList<QAccessibleInterface*> found;
             reachable(QAccessible::queryAccessibleInterface(scene->window()), found);
-            QStringList names;
             for (QAccessibleInterface* iface : std::as_const(found))
-                if (iface->role() == QAccessible::AlertMessage)
-                    names << iface->text(QAccessible::Name);
-            return names;
+                if (iface->role() == QAccessible::AlertMessage && iface->text(QAccessible::Name) == text)
+                    return true;
+            return false;
         };
-        QVERIFY(alerts().isEmpty());
-        scene->shell()->showToast(QStringLiteral("Picture copied"));
-        QTRY_COMPARE(alerts(), QStringList{QStringLiteral("Picture copied")});
-        QTRY_VERIFY_WITH_TIMEOUT(alerts().isEmpty(), 5000);
+        const QString settings = Localization::text("accessibility.settings");
+        QTRY_VERIFY(reachableNames().contains(settings));
+        if (layer == QLatin1String("sheet")) {
+            list()->onCreateHabitButtonPressed();
+        } else if (layer == QLatin1String("alert")) {
+            auto* alert = new AlertController(QStringLiteral("Sure?"), QString(), AlertController::alertStyle);
+            alert->addAction(QStringLiteral("OK"), AlertAction::defaultStyle);
+            list()->present(alert);
+        }
+        if (!layer.isEmpty())
+            QTRY_VERIFY(!reachableNames().contains(settings));
+        QVERIFY(!toastRead());
+        scene->shell()->showToast(text);
+        QTRY_VERIFY(toastRead());
+        // Drawn above the layer as well: in the popups' layer, over every popup there.
+        QQuickItem* toast = QuickTestSupport::findItem(scene->window()->contentItem(), QStringLiteral("toast"));
+        QVERIFY(toast);
+        QQuickItem* overlay = toast->parentItem();
+        QVERIFY(overlay && overlay->inherits("QQuickOverlay"));
+        for (const QQuickItem* sibling : overlay->childItems())
+            QVERIFY(sibling == toast || sibling->z() < toast->z());
+        QTRY_VERIFY_WITH_TIMEOUT(!toastRead(), 5000);
+        // Gone, it leaves the popups' layer as it found it.
+        QVERIFY(toast->parentItem() && !toast->parentItem()->inherits("QQuickOverlay"));
     }
 };
 

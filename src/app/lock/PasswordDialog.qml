@@ -130,51 +130,29 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             spacing: 0
-            ItemDelegate {
+            AlertActionButton {
                 objectName: "passwordCancel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                focusPolicy: Qt.StrongFocus
-                onClicked: popup.dialog.cancel()
-                Keys.onReturnPressed: popup.dialog.cancel()
-                Keys.onEnterPressed: popup.dialog.cancel()
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("button.cancel")
-                Accessible.onPressAction: popup.dialog.cancel()
-                contentItem: Label {
-                    text: qsTrId("button.cancel")
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 17
-                    color: popup.tintText
-                }
+                text: qsTrId("button.cancel")
+                textColor: popup.tintText
+                onChosen: popup.dialog.cancel()
             }
             Rectangle {
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 color: Qt.rgba(0.5, 0.5, 0.55, 0.25)
             }
-            ItemDelegate {
+            AlertActionButton {
                 objectName: "passwordSubmit"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 enabled: !popup.dialog.busy && field.text !== ""
-                focusPolicy: Qt.StrongFocus
-                onClicked: popup.send()
-                Keys.onReturnPressed: popup.send()
-                Keys.onEnterPressed: popup.send()
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: popup.send()
                 // A visible question (a code, a name) is answered; a hidden one unlocks.
                 text: popup.dialog.echo ? qsTrId("passlock.dialog.answer") : qsTrId("passlock.button.unlock")
-                contentItem: Label {
-                    text: parent.text
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
-                    color: popup.tintText
-                    opacity: parent.enabled ? 1 : 0.4
-                }
+                emphasized: true
+                textColor: popup.tintText
+                onChosen: popup.send()
             }
         }
     }

@@ -50,10 +50,11 @@ Popup {
     // What the alert is about, never markup: its title, else the styled title's text.
     readonly property string heading: controller.title !== "" ? controller.title : controller.plainTitle
 
-    // Announced by its title (or message) as a dialog; Tab stays inside while it is open.
+    // Announced by its title (or message); Tab stays inside while it is open. An alert is read
+    // out whole as it appears (title and message), as alert dialogs are; a sheet is a dialog.
     contentItem: ColumnLayout {
         spacing: 8
-        Accessible.role: Accessible.Dialog
+        Accessible.role: popup.sheet ? Accessible.Dialog : Accessible.AlertMessage
         Accessible.name: popup.heading !== "" ? popup.heading : popup.controller.message
         Accessible.description: popup.heading !== "" ? popup.controller.message : ""
 
@@ -143,27 +144,14 @@ Popup {
                             Layout.preferredHeight: 1
                             color: Qt.rgba(0.5, 0.5, 0.55, 0.25)
                         }
-                        ItemDelegate {
+                        AlertActionButton {
                             objectName: "alertAction" + index
                             Layout.fillWidth: true
                             enabled: modelData.enabled
-                            // Tab walks the actions; Return or Space chooses the focused one.
-                            focusPolicy: Qt.StrongFocus
-                            onClicked: popup.controller.trigger(index)
-                            Keys.onReturnPressed: popup.controller.trigger(index)
-                            Keys.onEnterPressed: popup.controller.trigger(index)
-                            Accessible.role: Accessible.Button
-                            Accessible.name: modelData.title
-                            Accessible.onPressAction: popup.controller.trigger(index)
-                            contentItem: Label {
-                                text: modelData.title
-                                horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: 17
-                                font.weight: index === popup.controller.preferredActionIndex
-                                             ? Font.DemiBold : Font.Normal
-                                color: modelData.isDestructive ? popup.destructiveText : popup.tintText
-                                opacity: parent.enabled ? 1 : 0.4
-                            }
+                            text: modelData.title
+                            emphasized: index === popup.controller.preferredActionIndex
+                            textColor: modelData.isDestructive ? popup.destructiveText : popup.tintText
+                            onChosen: popup.controller.trigger(index)
                         }
                     }
                 }
@@ -184,22 +172,13 @@ Popup {
                     radius: 14
                     color: (NamedColors.dark, NamedColors.color("popupSurfaceColor"))
                 }
-                ItemDelegate {
+                AlertActionButton {
                     width: parent.width
-                    focusPolicy: Qt.StrongFocus
-                    onClicked: popup.controller.trigger(index)
-                    Keys.onReturnPressed: popup.controller.trigger(index)
-                    Keys.onEnterPressed: popup.controller.trigger(index)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.title
-                    Accessible.onPressAction: popup.controller.trigger(index)
-                    contentItem: Label {
-                        text: modelData.title
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 17
-                        font.weight: Font.DemiBold
-                        color: popup.tintText
-                    }
+                    text: modelData.title
+                    emphasized: true
+                    cornerRadius: 14
+                    textColor: popup.tintText
+                    onChosen: popup.controller.trigger(index)
                 }
             }
         }

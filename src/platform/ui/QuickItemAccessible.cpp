@@ -88,8 +88,8 @@ QString QuickItemAccessible::text(QAccessible::Text t) const
 
 QString QuickItemAccessible::heldDialogName() const
 {
-    // A popup's own item is a dialog around its content, which names itself (a few levels
-    // down at most), or else is named by its first heading.
+    // A popup's own item is a dialog around its content, which names itself as a dialog or an
+    // alert (a few levels down at most), or else is named by its first heading.
     QString heading;
     QList<QAccessibleInterface*> level{innerOf(m_inner)};
     for (int depth = 0; depth < 6 && !level.isEmpty(); ++depth) {
@@ -100,7 +100,8 @@ QString QuickItemAccessible::heldDialogName() const
                 if (!child)
                     continue;
                 const QString name = child->text(QAccessible::Name);
-                if (child->role() == QAccessible::Dialog && !name.isEmpty() && depth < 4)
+                const bool dialog = child->role() == QAccessible::Dialog || child->role() == QAccessible::AlertMessage;
+                if (dialog && !name.isEmpty() && depth < 4)
                     return name;
                 if (child->role() == QAccessible::Heading && heading.isEmpty())
                     heading = name;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brevant.Shell
 
 // Everything a window shows: the root screen (cross-dissolving when replaced), the screens
 // presented over it as sheets or full-screen, alerts and action sheets, and toasts.
@@ -41,16 +42,20 @@ Item {
     // Made with the first toast.
     Loader {
         id: toastLoader
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 96
         active: false
-        // A plain item carries the alert: Qt's text controls put their own role back.
+        // A plain item carries the alert: Qt's text controls put their own role back. While
+        // it shows it sits in the popups' layer, so a refusal inside a sheet is seen and read
+        // out there too; the layer is left alone otherwise.
         sourceComponent: Item {
             id: toast
             objectName: "toast"
-            implicitWidth: toastLabel.implicitWidth
-            implicitHeight: toastLabel.implicitHeight
+            parent: opacity > 0 ? Overlay.overlay : shellView
+            z: shellView.shell.toastLevel
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 96
+            width: Math.min(toastLabel.implicitWidth, shellView.width - 32)
+            height: toastLabel.height
             opacity: 0
             // Shown only while it can be seen, as an alert, so screen readers announce it as
             // it appears.
@@ -60,13 +65,20 @@ Item {
             function play() { toastAnimation.restart() }
             Label {
                 id: toastLabel
+                width: toast.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
                 padding: 12
                 leftPadding: 18
                 rightPadding: 18
                 color: "white"
                 text: shellView.shell.toastText
                 Accessible.ignored: true
-                background: Rectangle { radius: height / 2; color: Qt.rgba(0.1, 0.1, 0.12, 0.9) }
+                // Lifted off a dark page, as it stands out on a light one.
+                background: Rectangle {
+                    radius: Math.min(height / 2, 22)
+                    color: NamedColors.dark ? Qt.rgba(0.25, 0.25, 0.28, 0.96) : Qt.rgba(0.1, 0.1, 0.12, 0.9)
+                }
             }
             SequentialAnimation {
                 id: toastAnimation

@@ -31,9 +31,11 @@ Popup {
     }
 
     // Widths come from the dialog alone, so the wrapped heights never feed back into them.
+    // An alert: read out whole as it appears.
     contentItem: Item {
-        Accessible.role: Accessible.Dialog
+        Accessible.role: Accessible.AlertMessage
         Accessible.name: qsTrId("error.store.title")
+        Accessible.description: qsTrId("error.store.description")
         implicitWidth: 240
         implicitHeight: column.implicitHeight
 

@@ -1,6 +1,7 @@
 #include "ViewController.h"
 
 #include "AlertController.h"
+#include "Haptics.h"
 #include "LockState.h"
 #include "NavigationController.h"
 #include "StoryboardRegistry.h"
@@ -219,6 +220,13 @@ void ViewController::dismiss(const std::function<void()>& completion)
 void ViewController::requestDismissal(const std::function<void()>& discarded)
 {
     dismiss(discarded);
+}
+
+void ViewController::tellRefused(const QString& why)
+{
+    Haptics::shared().play(Haptics::error);
+    if (WindowShell* window = shell())
+        window->showToast(why);
 }
 
 void ViewController::leave()

@@ -103,6 +103,9 @@ public:
     // text asks before it goes; `discarded` runs once it has gone. Others go at once.
     virtual void requestDismissal(const std::function<void()>& discarded);
     Q_INVOKABLE void requestDismissal() { requestDismissal({}); }
+    // An input the screen turned away: an error tap and a passing note saying why, shown above
+    // any sheet and read out by screen readers (the view shakes what was refused).
+    void tellRefused(const QString& why);
     // Takes this screen off the window, with whatever holds it: a presentation is dismissed;
     // a page of a navigation stack (itself, or the tab bar it sits in) is popped with
     // everything above it. The root of the window stays.

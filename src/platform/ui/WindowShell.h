@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LockState.h"
 #include "ViewController.h"
 
 #include <QList>
@@ -15,6 +16,8 @@ class WindowShell : public QObject {
     Q_PROPERTY(bool crossDissolve READ crossDissolve NOTIFY rootChanged)
     Q_PROPERTY(QList<QObject*> presentedViewControllers READ presentedObjects NOTIFY presentedChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+    // Toasts pass above every sheet and alert, beneath the privacy lock's cover.
+    Q_PROPERTY(int toastLevel READ toastLevel CONSTANT)
 
 public:
     explicit WindowShell(QObject* parent = nullptr);
@@ -36,6 +39,7 @@ public:
 
     void showToast(const QString& text);
     QString toastText() const { return m_toast; }
+    static int toastLevel() { return LockState::coverLevel - 1; }
 
     // Kept in step by ViewController::present and dismiss.
     void didPresent(ViewController* controller);

@@ -90,12 +90,15 @@ void HabitSettingsVC::buildRows()
                 (self.data()->*action)();
         };
     };
+    // The pickers' own names for the current icon and colour, for whoever cannot see them.
+    const auto nameOf = [](const QString& id) { return Localization::hasText(id) ? Localization::text(id) : QString(); };
     QList<TableSection> sections;
     sections.append(TableSection{{}, {}, {
         {QStringLiteral("icon"), Localization::text("settings.icon"), {}, current->namedIcon(), color, false, false,
-         run(&HabitSettingsVC::openIconPicker), {}},
+         run(&HabitSettingsVC::openIconPicker), {}, nameOf(QStringLiteral("icon.name.") + current->namedIcon())},
         {QStringLiteral("color"), Localization::text("settings.color"), {}, QStringLiteral("settings-color"), {},
-         false, false, run(&HabitSettingsVC::openColorPicker), {}},
+         false, false, run(&HabitSettingsVC::openColorPicker), {},
+         nameOf(QStringLiteral("color.name.") + current->namedColor())},
         {QStringLiteral("name"), Localization::text("settings.name"), current->name(), QStringLiteral("settings-name"),
          {}, false, false, run(&HabitSettingsVC::openNameDialog), {}},
     }});

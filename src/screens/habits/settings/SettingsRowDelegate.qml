@@ -43,7 +43,8 @@ AbstractButton {
     Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
-    Accessible.name: rowData.detail !== "" ? rowData.title + ", " + rowData.detail : rowData.title
+    readonly property string heardDetail: rowData.detail !== "" ? rowData.detail : (rowData.spokenDetail ?? "")
+    Accessible.name: heardDetail !== "" ? rowData.title + ", " + heardDetail : rowData.title
     Accessible.onPressAction: act()
     Accessible.onToggleAction: act()
 

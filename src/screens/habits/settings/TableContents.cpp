@@ -16,6 +16,7 @@ void TableContents::setSections(const QList<TableSection>& sections)
             rows.append(QVariantMap{{QStringLiteral("key"), row.key},
                                     {QStringLiteral("title"), row.title},
                                     {QStringLiteral("detail"), row.detail},
+                                    {QStringLiteral("spokenDetail"), row.spokenDetail},
                                     {QStringLiteral("icon"), row.icon},
                                     {QStringLiteral("iconColor"), row.iconColor.isValid() ? row.iconColor : QColor(Qt::transparent)},
                                     {QStringLiteral("isSwitch"), row.isSwitch},

@@ -21,6 +21,9 @@ struct TableRow {
     bool value = false;
     std::function<void()> action;
     std::function<void(bool)> onChange;
+    // Read out after the title where the row shows its value only as a picture (the habit's
+    // icon, its colour).
+    QString spokenDetail;
 };
 
 struct TableSection {

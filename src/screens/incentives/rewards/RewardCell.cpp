@@ -2,7 +2,6 @@
 
 #include "Habit.h"
 #include "HabitSavings.h"
-#include "Haptics.h"
 #include "Localization.h"
 #include "MoneyManager.h"
 #include "NamedColors.h"
@@ -97,8 +96,9 @@ void RewardCell::setState(State state, DateFormats::RelativeStep step, double se
 void RewardCell::onPurchaseButtonPressed()
 {
     if (m_progress < 1) {
-        Haptics::shared().play(Haptics::error);
         emit shakeRequested();
+        if (refusedAction)
+            refusedAction();
         return;
     }
     if (purchaseAction)

@@ -50,9 +50,10 @@ public:
     bool isAffordable() const { return m_progress >= 1; }
     QString purchaseState() const { return m_stateText; }
 
-    // Too little saved: an error tap and a shake; else the screen's purchase flow.
+    // Too little saved: a shake and the screen's refusal; else the screen's purchase flow.
     Q_INVOKABLE void onPurchaseButtonPressed();
     std::function<void()> purchaseAction;
+    std::function<void()> refusedAction;
 
 signals:
     void configured();

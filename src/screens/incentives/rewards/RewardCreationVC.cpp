@@ -77,6 +77,6 @@ bool RewardCreationVC::acceptsRecord()
     if (m_reward->price() > 0)
         return true;
     emit shakeRequested(QStringLiteral("priceButton"));
-    Haptics::shared().play(Haptics::error);
+    tellRefused(Localization::text("message.refused.reward.price"));
     return false;
 }

@@ -22,7 +22,6 @@
 #include "RewardsTabHeader.h"
 #include "StoredSpendingType.h"
 #include "StoryboardRegistry.h"
-#include "WindowShell.h"
 
 #include <QPointer>
 
@@ -124,6 +123,7 @@ void TabIncentivesVC::setupUI()
         auto* cell = new RewardCell(owner);
         cell->configure(reward, current);
         cell->purchaseAction = [this, reward] { purchase(reward); };
+        cell->refusedAction = [this] { tellRefused(Localization::text("message.refused.reward.unaffordable")); };
         connect(m_header, &RewardsTabHeader::moneyBalanceRefreshed, cell, &RewardCell::refresh);
         connect(this, &TabIncentivesVC::rowsNeedReload, cell, &RewardCell::reconfigure);
         return cell;
@@ -325,9 +325,7 @@ void TabIncentivesVC::invest(Investment* investment, InvestmentCell* cell)
             if (!current || !investment->isAlive() || investment->isDeleted())
                 return;
             if (seconds > HabitSavings::timeSaved(*current)) {
-                if (WindowShell* shell = guard->shell())
-                    shell->showToast(Localization::text("message.alert.investment.failed"));
-                Haptics::shared().play(Haptics::error);
+                guard->tellRefused(Localization::text("message.alert.investment.failed"));
                 if (row)
                     row->shake();
                 return;

@@ -2,7 +2,6 @@
 
 #include "CoreDataStack.h"
 #include "Habit.h"
-#include "Haptics.h"
 #include "Localization.h"
 #include "ObjectContext.h"
 #include "Reason.h"
@@ -65,7 +64,7 @@ bool ReasonCreationVC::applyChanges()
     const QString text = m_text.trimmed();
     if (text.isEmpty()) {
         emit shakeRequested();
-        Haptics::shared().play(Haptics::error);
+        tellRefused(Localization::text("message.refused.reason.empty"));
         return false;
     }
     if (!m_intention)
