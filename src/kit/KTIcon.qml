@@ -8,8 +8,10 @@ Image {
 
     width: size
     height: size
-    sourceSize: Qt.size(size * Screen.devicePixelRatio, size * Screen.devicePixelRatio)
-    source: name === "" ? ""
+    // In logical pixels: Qt asks the provider for the screen's device pixels itself, so the
+    // SVG is drawn sharp at every scale. A size still being laid out asks for nothing.
+    sourceSize: Qt.size(size, size)
+    source: name === "" || size <= 0 ? ""
           : "image://icons/" + name + (color.a > 0 ? "/" + color.toString() : "")
     fillMode: Image.PreserveAspectFit
     smooth: true

@@ -30,7 +30,9 @@ Item {
 
     Shape {
         anchors.fill: parent
-        layer.enabled: true
+        // Smooth edges through a multisampled layer; the software renderer draws shapes
+        // smooth itself, and its layers come out empty on scaled screens.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
         ShapePath {
             fillColor: "transparent"

@@ -22,7 +22,7 @@ Item {
                 anchors.centerIn: parent
                 width: 18
                 height: 18
-                sourceSize: Qt.size(18 * Screen.devicePixelRatio, 18 * Screen.devicePixelRatio)
+                sourceSize: Qt.size(18, 18)
                 source: face.cell.iconName.length > 0
                         ? "image://icons/" + face.cell.iconName + "/" + face.cell.color : ""
             }

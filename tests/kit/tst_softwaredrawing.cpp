@@ -32,9 +32,10 @@ class TestSoftwareDrawing : public QObject {
         return item;
     }
 
-    static bool isPage(const QImage& image, QPoint point)
+    // `point` in the window's own units, on a scaled screen too (the grab is in its pixels).
+    bool isPage(const QImage& image, QPoint point) const
     {
-        return image.pixelColor(point) == QColor(Qt::white);
+        return image.pixelColor((QPointF(point) * window->devicePixelRatio()).toPoint()) == QColor(Qt::white);
     }
 
 private slots:
@@ -70,6 +71,9 @@ private slots:
                                                  << QPoint(100, 60) << true;
         QTest::newRow("quote card's glow") << QByteArray("KTQuoteOfTheDayCard { x: 20; y: 20; width: 160; height: 80 }")
                                            << QPoint(100, 104) << true;
+        QTest::newRow("progress ring") << QByteArray("KTProgressRing { x: 20; y: 20; width: 100; height: 100; "
+                                                     "value: 50; color: 'red' }")
+                                       << QPoint(114, 70) << true;
         QTest::newRow("gradient") << QByteArray("KTGradientView { x: 20; y: 20; width: 160; height: 80; "
                                                 "startColor: 'red'; endColor: 'blue'; radius: 12 }")
                                   << QPoint(100, 60) << true;

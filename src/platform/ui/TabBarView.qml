@@ -61,7 +61,7 @@ Page {
                         visible: modelData.tabIcon !== ""
                         width: 24
                         height: 24
-                        sourceSize: Qt.size(48, 48)
+                        sourceSize: Qt.size(24, 24)
                         source: visible ? "image://icons/" + modelData.tabIcon + "/" + tint : ""
                     }
                     Label {

@@ -59,7 +59,7 @@ Item {
         name: cell.day.resetDay ? cell.habitIcon : "calendar-chain"
         color: cell.day.resetDay ? cell.habitColor
                                  : Qt.rgba(cell.habitColor.r, cell.habitColor.g, cell.habitColor.b, 0.2)
-        size: cell.day.resetDay ? Math.min(22, circle.width - 10) : Math.min(28, circle.width - 6)
+        size: Math.max(0, cell.day.resetDay ? Math.min(22, circle.width - 10) : Math.min(28, circle.width - 6))
         opacity: cell.day.inMonth ? 1 : 0.35
     }
 
