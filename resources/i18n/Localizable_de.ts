@@ -375,6 +375,18 @@
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
+    <message id="notification.action.open">
+        <source>Open habit</source>
+        <translation>Gewohnheit öffnen</translation>
+    </message>
+    <message id="notification.wake.description">
+        <source>Shows Brevant's goal notifications while the app is closed</source>
+        <translation>Zeigt Brevants Benachrichtigungen zu Zielen, während die App geschlossen ist</translation>
+    </message>
+    <message id="notification.autostart.name">
+        <source>Brevant goal notifications</source>
+        <translation>Brevant-Benachrichtigungen zu Zielen</translation>
+    </message>
     <message id="title.habit.selection">
         <source>What do you want to quit?</source>
         <translation>Was möchtest du aufgeben?</translation>

@@ -375,6 +375,18 @@
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
+    <message id="notification.action.open">
+        <source>Open habit</source>
+        <translation>Open habit</translation>
+    </message>
+    <message id="notification.wake.description">
+        <source>Shows Brevant's goal notifications while the app is closed</source>
+        <translation>Shows Brevant's goal notifications while the app is closed</translation>
+    </message>
+    <message id="notification.autostart.name">
+        <source>Brevant goal notifications</source>
+        <translation>Brevant goal notifications</translation>
+    </message>
     <message id="title.habit.selection">
         <source>What do you want to quit?</source>
         <translation>What do you want to quit?</translation>

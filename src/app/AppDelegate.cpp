@@ -45,6 +45,8 @@ bool AppDelegate::didFinishLaunching()
     // 8. Notifications that come due while the app is open are shown in the app.
     connect(&UserNotificationCenter::current(), &UserNotificationCenter::willPresentNotification,
             this, &AppDelegate::willPresentNotification);
+    connect(&UserNotificationCenter::current(), &UserNotificationCenter::notificationActivated,
+            this, &AppDelegate::didReceiveNotificationResponse);
 
     // Dates, day boundaries and the day's figures follow a change of the system's time zone
     // at once, not at the next start. The system bus is joined after the first frame.
@@ -72,6 +74,14 @@ void AppDelegate::willPresentNotification(const NotificationRequest& request)
     // A banner with a sound, as a phone shows a notification of the app in front.
     QApplication::beep();
     emit bannerRequested(request.title, request.body);
+}
+
+void AppDelegate::didReceiveNotificationResponse(const QUrl& link, const QString& activationToken)
+{
+    // Where the window is raised from, as for a link handed over by a second start.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    emit notificationOpened(link);
 }
 
 void AppDelegate::applicationDidBecomeActive()

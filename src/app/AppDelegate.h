@@ -3,6 +3,7 @@
 #include "NotificationRequest.h"
 
 #include <QObject>
+#include <QUrl>
 
 // The application's delegate: the start-up sequence and the app-wide lifecycle reactions.
 class AppDelegate : public QObject {
@@ -15,9 +16,13 @@ public:
     void applicationWillResignActive();
     void applicationDidBecomeActive();
     void willPresentNotification(const NotificationRequest& request);
+    // A notification on the desktop was clicked: its link is opened as any habit link is,
+    // the window raised with the desktop's token when it gave one.
+    void didReceiveNotificationResponse(const QUrl& link, const QString& activationToken);
     // The system's time zone changed: every date and day-based figure follows.
     void timeZoneDidChange();
 
 signals:
     void bannerRequested(const QString& title, const QString& body);
+    void notificationOpened(const QUrl& link);
 };

@@ -1,7 +1,10 @@
 // Entry point: composes the app from its delegates and runs the event loop.
 #include "AppDelegate.h"
+#include "AppLanguage.h"
 #include "DataCommands.h"
 #include "DataTransfer.h"
+#include "LinkHandover.h"
+#include "Preferences.h"
 #include "SceneDelegate.h"
 #include "QmlModules.h"
 #include "SelfTest.h"
@@ -22,27 +25,51 @@
 #include <utility>
 
 namespace {
-// However slow the desktop or systemd, the delivery run ends after this long.
+// However slow the desktop or systemd, the delivery itself ends after this long.
 constexpr int deliveryRunLimitMs = 30000;
+// After that, the run waits this long at most for a click on what it showed.
+constexpr int clickWaitLimitMs = 15 * 60 * 1000;
 // Notification work waits for the window's first frame, but no longer than this.
 constexpr int firstFrameWaitMs = 3000;
 
-// Started by a systemd user timer while the app is closed: shows what is due, sets the next
-// wake-up and quits. A running app delivers by itself.
+// Started by the system wake-up while the app is closed: shows what is due and sets the next
+// wake-up. It stays until what it showed is closed, clicked or the wait is over, so a click
+// can still open its habit: handed on to a running app, or the app started with the link.
+// A running app delivers by itself.
 int deliverNotifications(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brevant"));
     if (SingleInstance::isRunning())
         return 0;
+    // The click's label and the wake-up's description, in the app's language.
+    AppLanguage::shared().apply(Preferences::appLanguage());
     UserNotificationCenter& center = UserNotificationCenter::current();
     center.setSystemWakeEnabled(true);
-    QObject::connect(&center, &UserNotificationCenter::deliveryFinished, &app, [&center] {
+    LinkHandover handover;
+    bool delivered = false;
+    const auto quitWhenDone = [&] {
+        if (delivered && center.clickableOnDesktop() == 0 && !handover.isBusy())
+            QCoreApplication::quit();
+    };
+    QObject::connect(
+        &center, &UserNotificationCenter::notificationActivated, &app,
+        [&](const QUrl& link, const QString& token) { handover.open(link, token, quitWhenDone); });
+    QObject::connect(&center, &UserNotificationCenter::clickableOnDesktopChanged, &app,
+                     quitWhenDone);
+    QObject::connect(&center, &UserNotificationCenter::deliveryFinished, &app, [&] {
         center.rearmSystemWake();
-        center.whenIdle([] { QCoreApplication::quit(); });
+        center.whenIdle([&] {
+            delivered = true;
+            quitWhenDone();
+            QTimer::singleShot(clickWaitLimitMs, &app, &QCoreApplication::quit);
+        });
     });
     center.deliverDueNotifications(false, false);
-    QTimer::singleShot(deliveryRunLimitMs, &app, &QCoreApplication::quit);
+    QTimer::singleShot(deliveryRunLimitMs, &app, [&delivered] {
+        if (!delivered)
+            QCoreApplication::quit();
+    });
     app.exec();
     UserNotificationCenter::shutdown();
     return 0;
@@ -170,6 +197,9 @@ int main(int argc, char* argv[])
                          comeForward();
                          sceneDelegate.openUrlContexts({link});
                      });
+    // A click on a goal notification is followed as a link handed over by a second start.
+    QObject::connect(&appDelegate, &AppDelegate::notificationOpened, &instance,
+                     &SingleInstance::urlReceived);
     QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate, comeForward);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
                      [&, wasActive = false](Qt::ApplicationState state) mutable {

@@ -125,6 +125,10 @@ NotificationRequest GoalNotifications::request(const Goal& goal, double elapsed)
     request.title = Localization::text("format.achieved.goal").arg(goal.name().toUpper());
     request.body = QStringLiteral("%1 %2").arg(shouts[0], shouts[1]);
     request.categoryIdentifier = QStringLiteral("Goals");
+    // A click opens the habit, as its link from the widget does.
+    const QUuid habitId = goal.habit() ? goal.habit()->id() : goal.habitId();
+    if (!habitId.isNull())
+        request.link = QStringLiteral("brevant://habit/") + habitId.toString(QUuid::WithoutBraces);
     request.badge = 0;
     request.sound = true;
     request.fireDate =

@@ -4,13 +4,16 @@
 
 QJsonObject NotificationRequest::toJson() const
 {
-    return {{QStringLiteral("identifier"), identifier},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("body"), body},
-            {QStringLiteral("category"), categoryIdentifier},
-            {QStringLiteral("badge"), badge},
-            {QStringLiteral("sound"), sound},
-            {QStringLiteral("fireDate"), double(fireDate.toMSecsSinceEpoch())}};
+    QJsonObject json{{QStringLiteral("identifier"), identifier},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("body"), body},
+                     {QStringLiteral("category"), categoryIdentifier},
+                     {QStringLiteral("badge"), badge},
+                     {QStringLiteral("sound"), sound},
+                     {QStringLiteral("fireDate"), double(fireDate.toMSecsSinceEpoch())}};
+    if (!link.isEmpty())
+        json.insert(QStringLiteral("link"), link);
+    return json;
 }
 
 NotificationRequest NotificationRequest::fromJson(const QJsonObject& json)
@@ -22,6 +25,7 @@ NotificationRequest NotificationRequest::fromJson(const QJsonObject& json)
     request.categoryIdentifier = json.value(QStringLiteral("category")).toString();
     request.badge = json.value(QStringLiteral("badge")).toInt();
     request.sound = json.value(QStringLiteral("sound")).toBool(true);
+    request.link = json.value(QStringLiteral("link")).toString();
     // A damaged file may hold any number; only instants a date can hold are read (the range
     // of a JavaScript date), the rest leave the date invalid.
     const double msecs = json.value(QStringLiteral("fireDate")).toDouble();

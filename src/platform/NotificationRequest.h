@@ -14,6 +14,8 @@ struct NotificationRequest {
     int badge = 0;
     bool sound = true;
     QDateTime fireDate;
+    // What a click on it opens (a brevant:// link); empty: it offers no click.
+    QString link;
 
     QJsonObject toJson() const;
     static NotificationRequest fromJson(const QJsonObject& json);

@@ -10,12 +10,13 @@
 #include <optional>
 
 // What notifications.json holds: the user's permission, the pending requests and the system
-// timer that wakes the delivery run.
+// wake-up installed for the delivery run (its unit or autostart entry, and its time).
 struct NotificationState {
     UserNotificationCenter::AuthorizationStatus authorization =
         UserNotificationCenter::AuthorizationStatus::notDetermined;
     QList<NotificationRequest> pending;
     QString wakeUnit;
+    std::optional<QDateTime> wakeAt;
     // The file held something that could not be read; it is kept before a rewrite.
     bool damaged = false;
 

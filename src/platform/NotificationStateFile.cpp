@@ -148,6 +148,14 @@ NotificationState NotificationStateFile::load()
         state.pending << read;
     }
     state.wakeUnit = typed(QStringLiteral("wakeUnit"), QJsonValue::String).toString();
+    const QJsonValue wakeAt = typed(QStringLiteral("wakeAt"), QJsonValue::Double);
+    if (wakeAt.isDouble()) {
+        // Only read back what a date can hold, as for the requests' dates.
+        const NotificationRequest probe =
+            NotificationRequest::fromJson({{QStringLiteral("fireDate"), wakeAt}});
+        if (probe.fireDate.isValid())
+            state.wakeAt = probe.fireDate;
+    }
     return state;
 }
 
@@ -156,9 +164,11 @@ bool NotificationStateFile::save(const NotificationState& state)
     QJsonArray pending;
     for (const NotificationRequest& request : state.pending)
         pending.append(request.toJson());
-    const QJsonObject json{{QStringLiteral("authorization"), statusName(state.authorization)},
-                           {QStringLiteral("pending"), pending},
-                           {QStringLiteral("wakeUnit"), state.wakeUnit}};
+    QJsonObject json{{QStringLiteral("authorization"), statusName(state.authorization)},
+                     {QStringLiteral("pending"), pending},
+                     {QStringLiteral("wakeUnit"), state.wakeUnit}};
+    if (state.wakeAt)
+        json.insert(QStringLiteral("wakeAt"), double(state.wakeAt->toMSecsSinceEpoch()));
     if (state.damaged &&
         DamagedFile::keepCopy(path(), QStringLiteral("unreadable entries")).isEmpty())
         return false;

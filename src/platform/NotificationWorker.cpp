@@ -1,6 +1,5 @@
 #include "NotificationWorker.h"
 
-#include "Clock.h"
 #include "DesktopNotifier.h"
 #include "NotificationStateFile.h"
 #include "SystemWake.h"
@@ -22,6 +21,9 @@ NotificationWorker::NotificationWorker()
     qRegisterMetaType<NotificationOutcome>();
     m_rearmTimer->setSingleShot(true);
     connect(m_rearmTimer, &QTimer::timeout, this, &NotificationWorker::rearmSystemWake);
+    connect(m_desktop, &DesktopNotifier::activated, this, &NotificationWorker::activated);
+    connect(m_desktop, &DesktopNotifier::clickableChanged, this,
+            &NotificationWorker::clickableChanged);
 }
 
 void NotificationWorker::commit(quint64 ticket, const QList<Change>& changes)
@@ -116,28 +118,7 @@ void NotificationWorker::rearmSystemWake()
         m_rearmAgain = true;
         return;
     }
-    const NotificationState state = NotificationStateFile::read();
-    const QDateTime now = Clock::now();
-    std::optional<QDateTime> at = state.nextFireDate(now);
-    // systemd never fires a calendar timer set to a time already gone by when it reads it.
-    if (at && *at < now.addSecs(1))
-        at = now.addSecs(1);
-    // Once per process it is set whatever the file says: a restart of the session drops the
-    // timer, not the file.
-    if (m_armedOnce && at == m_armedAt && state.wakeUnit == m_armedUnit) {
-        checkIdle();
-        return;
-    }
-    m_armedOnce = true;
-    m_armedAt = at;
-    m_wake->arm(at, state.wakeUnit, [this](const QString& unit) {
-        m_armedUnit = unit;
-        NotificationStateFile::update([&](NotificationState& current) {
-            if (current.wakeUnit == unit)
-                return false;
-            current.wakeUnit = unit;
-            return true;
-        });
+    m_wake->arm([this] {
         if (m_rearmAgain) {
             m_rearmAgain = false;
             rearmSystemWake();

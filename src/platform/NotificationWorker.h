@@ -32,8 +32,8 @@ public:
     void setSystemWakeEnabled(bool enabled) { m_systemWake = enabled; }
     // Sets the system timer a little later, after a burst of changes.
     void requestRearm();
-    // Sets the system timer to the earliest pending request now (the first time in a process
-    // always; later only when that time changed).
+    // Sets the system wake-up to the earliest pending request now (the first time in a process
+    // always; later only when it changed).
     void rearmSystemWake();
     // Calls `done` (on this thread) once no job, desktop call or timer change is in flight.
     void whenIdle(const std::function<void()>& done);
@@ -42,6 +42,9 @@ public:
 
 signals:
     void finished(const NotificationOutcome& outcome);
+    // From the desktop notifier: a click on one of ours, and how many can still be clicked.
+    void activated(const QString& link, const QString& activationToken);
+    void clickableChanged(int count);
 
 private:
     void checkIdle();
@@ -53,8 +56,5 @@ private:
     bool m_systemWake = false;
     int m_deliveries = 0;
     bool m_rearmAgain = false;
-    bool m_armedOnce = false;
-    std::optional<QDateTime> m_armedAt;
-    QString m_armedUnit;
     QList<std::function<void()>> m_idleWaiters;
 };

@@ -1,10 +1,12 @@
 #include "SystemWake.h"
 
-#include "AppGroup.h"
+#include "Clock.h"
 #include "CrashReporter.h"
+#include "NotificationStateFile.h"
+#include "WakeAutostart.h"
+#include "WakeUnits.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,82 +17,174 @@
 namespace {
 constexpr int commandTimeoutMs = 10000;
 constexpr qsizetype longestLogged = 240;
+// Requests that came due but found no notification service are tried again this much later,
+// for as long as they are recent.
+constexpr qint64 retryDueAfterSecs = 120;
+constexpr qint64 retryDueForSecs = 86400;
+
+QString systemctl()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("systemctl"));
+}
+
+QString program()
+{
+    return QCoreApplication::applicationFilePath();
+}
 } // namespace
 
-QStringList SystemWake::unitNames()
+std::optional<QDateTime> SystemWake::wakeTime(const NotificationState& state, const QDateTime& now)
 {
-    // Named after the container, so a second container (another XDG_DATA_HOME) has its own.
-    const QByteArray tag =
-        QCryptographicHash::hash(AppGroup::containerPath().toUtf8(), QCryptographicHash::Sha1)
-            .toHex()
-            .left(8);
-    const QString base = QStringLiteral("brevant-notify-") + QString::fromLatin1(tag);
-    return {base + QStringLiteral("-a"), base + QStringLiteral("-b")};
+    std::optional<QDateTime> at = state.nextFireDate(now);
+    const QDateTime retry = now.addSecs(retryDueAfterSecs);
+    for (const NotificationRequest& request : state.pending)
+        if (request.fireDate <= now && request.fireDate > now.addSecs(-retryDueForSecs) &&
+            (!at || retry < *at))
+            at = retry;
+    // systemd never fires a calendar timer set to a time already gone by when it reads it.
+    if (at && *at < now.addSecs(1))
+        at = now.addSecs(1);
+    return at;
 }
 
-QString SystemWake::calendarTime(const QDateTime& at)
+void SystemWake::arm(const std::function<void()>& done)
 {
-    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(" UTC");
+    const bool systemd = !systemctl().isEmpty();
+    std::optional<QDateTime> at;
+    bool unchanged = false;
+    bool unitsThere = false;
+    bool unitsWritten = false;
+    QString failure;
+    NotificationStateFile::update([&](NotificationState& state) {
+        at = wakeTime(state, Clock::now());
+        QString how = !at ? QString() : systemd ? WakeUnits::timerName() : WakeAutostart::fileName();
+        // Once per process it is installed whatever the file says: the user or a cleaner may
+        // have removed it, or systemd come or gone.
+        if (m_armedOnce && state.wakeAt == at && state.wakeUnit == how) {
+            unchanged = true;
+            return false;
+        }
+        unitsThere = WakeUnits::exist();
+        if (!at) {
+            WakeAutostart::remove();
+            // The timer is stopped before its files go; without systemctl there is nothing
+            // to stop.
+            if (!systemd)
+                WakeUnits::remove();
+        } else if (systemd && WakeUnits::write(*at, program())) {
+            WakeAutostart::remove();
+        } else {
+            if (systemd)
+                failure = QStringLiteral("the units could not be written to ") +
+                          WakeUnits::directory();
+            WakeUnits::remove();
+            how = WakeAutostart::fileName();
+            if (!WakeAutostart::write(program())) {
+                failure = QStringLiteral("the autostart entry could not be written to ") +
+                          WakeAutostart::path();
+                how.clear();
+            }
+        }
+        state.wakeAt = at;
+        state.wakeUnit = how;
+        unitsWritten = systemd && how == WakeUnits::timerName();
+        return true;
+    });
+    m_armedOnce = true;
+    if (!failure.isEmpty())
+        logFailure(failure);
+    if (unitsWritten)
+        enableTimer(done);
+    else if (!unchanged && !at && systemd && unitsThere)
+        removeTimer(done);
+    else
+        done();
 }
 
-void SystemWake::arm(const std::optional<QDateTime>& at, const QString& current,
-                     const std::function<void(const QString& unit)>& done)
+void SystemWake::enableTimer(const std::function<void()>& done)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("systemd-run")).isEmpty()) {
-        done(QString());
-        return;
-    }
-    const QString systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
-    if (current.isEmpty() || systemctl.isEmpty()) {
-        start(at, current, done);
-        return;
-    }
-    // A timer that already fired is gone; failing to stop it is no failure.
-    run(systemctl,
-        {QStringLiteral("--user"), QStringLiteral("stop"), current + QStringLiteral(".timer")},
-        [this, at, current, done](const QString&) { start(at, current, done); });
+    const QString timer = WakeUnits::timerName();
+    runAll({{QStringLiteral("daemon-reload")},
+            {QStringLiteral("enable"), timer},
+            {QStringLiteral("restart"), timer}},
+           [this, done](const QString& failure) {
+               if (failure.isEmpty()) {
+                   m_lastFailure.clear();
+                   // systemd works again: the login entry of a session without it goes.
+                   WakeAutostart::remove();
+               } else {
+                   logFailure(failure);
+                   fallBackToAutostart();
+               }
+               done();
+           });
 }
 
-void SystemWake::start(const std::optional<QDateTime>& at, const QString& current,
-                       const std::function<void(const QString& unit)>& done)
+void SystemWake::fallBackToAutostart()
 {
-    if (!at) {
-        done(QString());
-        return;
-    }
-    const QStringList names = unitNames();
-    const QString unit = current == names.constFirst() ? names.constLast() : names.constFirst();
-    QStringList arguments{QStringLiteral("--user"),
-                          QStringLiteral("--collect"),
-                          QStringLiteral("--quiet"),
-                          QStringLiteral("--unit=") + unit,
-                          QStringLiteral("--on-calendar=") + calendarTime(*at),
-                          QStringLiteral("--timer-property=Persistent=true"),
-                          QStringLiteral("--timer-property=AccuracySec=1ms")};
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        if (qEnvironmentVariableIsSet(name))
-            arguments << QStringLiteral("--setenv=%1=%2")
-                             .arg(QLatin1String(name), qEnvironmentVariable(name));
-    arguments << QCoreApplication::applicationFilePath()
-              << QStringLiteral("--deliver-notifications");
-    run(QStandardPaths::findExecutable(QStringLiteral("systemd-run")), arguments,
-        [this, unit, done](const QString& failure) {
-            if (failure.isEmpty()) {
-                m_lastFailure.clear();
-                done(unit);
+    // Decided again under the lock: another process may have changed the requests meanwhile.
+    NotificationStateFile::update([](NotificationState& state) {
+        const std::optional<QDateTime> at = wakeTime(state, Clock::now());
+        WakeUnits::remove();
+        const QString how =
+            at && WakeAutostart::write(program()) ? WakeAutostart::fileName() : QString();
+        if (state.wakeUnit == how && state.wakeAt == at)
+            return false;
+        state.wakeUnit = how;
+        state.wakeAt = at;
+        return true;
+    });
+}
+
+void SystemWake::removeTimer(const std::function<void()>& done)
+{
+    // A timer already gone is no failure.
+    run({QStringLiteral("disable"), QStringLiteral("--now"), WakeUnits::timerName()},
+        [this, done](const QString&) {
+            bool armAgain = false;
+            NotificationStateFile::update([&armAgain](NotificationState& state) {
+                // Requests came meanwhile (from the other process): they need the timer back.
+                armAgain = wakeTime(state, Clock::now()).has_value();
+                if (!armAgain)
+                    WakeUnits::remove();
+                return false;
+            });
+            if (armAgain) {
+                m_armedOnce = false;
+                arm(done);
                 return;
             }
-            logFailure(failure);
-            done(QString());
+            run({QStringLiteral("daemon-reload")}, [done](const QString&) { done(); });
         });
 }
 
-void SystemWake::run(const QString& program, const QStringList& arguments,
+void SystemWake::runAll(QList<QStringList> commands,
+                        const std::function<void(const QString& failure)>& next)
+{
+    if (commands.isEmpty()) {
+        next(QString());
+        return;
+    }
+    const QStringList first = commands.takeFirst();
+    run(first, [this, commands, next](const QString& failure) {
+        if (!failure.isEmpty())
+            next(failure);
+        else
+            runAll(commands, next);
+    });
+}
+
+void SystemWake::run(const QStringList& arguments,
                      const std::function<void(const QString& failure)>& next)
 {
+    const QString program = systemctl();
+    if (program.isEmpty()) {
+        next(QStringLiteral("systemctl is gone"));
+        return;
+    }
     auto* process = new QProcess(this);
     process->setProgram(program);
-    process->setArguments(arguments);
+    process->setArguments(QStringList{QStringLiteral("--user")} + arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     ++m_running;
     // Exactly one answer, whether the command ends, fails to start or hangs.
@@ -104,7 +198,7 @@ void SystemWake::run(const QString& program, const QStringList& arguments,
         process->deleteLater();
         next(failure);
     };
-    const QString name = QFileInfo(program).fileName();
+    const QString name = QStringLiteral("systemctl ") + arguments.constFirst();
     connect(process, &QProcess::finished, this,
             [process, name, finish](int code, QProcess::ExitStatus status) {
                 if (status == QProcess::NormalExit && code == 0) {
@@ -143,7 +237,7 @@ void SystemWake::abort()
 
 void SystemWake::logFailure(const QString& failure)
 {
-    // One line per kind of failure: a session without a systemd user instance fails the same
+    // One line per kind of failure: a session without a systemd user manager fails the same
     // way on every change, and saying so once is enough.
     if (failure == m_lastFailure)
         return;

@@ -40,6 +40,14 @@ UserNotificationCenter::UserNotificationCenter()
     m_thread->setObjectName(QStringLiteral("notifications"));
     m_worker->moveToThread(m_thread);
     connect(m_worker, &NotificationWorker::finished, this, &UserNotificationCenter::apply);
+    connect(m_worker, &NotificationWorker::activated, this,
+            [this](const QString& link, const QString& token) {
+                emit notificationActivated(QUrl(link, QUrl::StrictMode), token);
+            });
+    connect(m_worker, &NotificationWorker::clickableChanged, this, [this](int count) {
+        m_clickable = count;
+        emit clickableOnDesktopChanged(count);
+    });
     m_thread->start();
 
     m_timer.setSingleShot(true);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -18,7 +19,8 @@ struct NotificationState;
 
 // Local notifications: the user's permission, the pending requests and their delivery.
 // Both live in the shared container, so requests survive a restart and a small delivery run
-// of the app (started by a systemd user timer) can show them while the app is closed.
+// of the app (started by a systemd user timer, or at login) can show them while the app is
+// closed.
 // A request is taken out of the pending list, and that written, before it is shown, so it is
 // never shown twice; one that cannot be shown anywhere stays pending, in a running app until
 // its window is in front, else until the app next starts.
@@ -65,12 +67,15 @@ public:
     // Starts in-process delivery for a running app: due requests now, later ones on time.
     void start();
     void setApplicationActive(bool active);
-    // Lets a systemd user timer start the delivery run while the app is closed (off in tests).
+    // Lets the system wake-up start the delivery run while the app is closed (off in tests).
     void setSystemWakeEnabled(bool enabled);
-    // Sets the systemd user timer to the earliest pending request (or removes it).
+    // Sets the system wake-up to the earliest pending request (or removes it).
     void rearmSystemWake();
     // Calls `done` once nothing is written, sent or set any more.
     void whenIdle(const std::function<void()>& done);
+    // Notifications shown on the desktop that a click may still open (neither closed nor
+    // clicked yet).
+    int clickableOnDesktop() const { return m_clickable; }
 
     static QString stateFilePath();
 
@@ -80,6 +85,10 @@ signals:
     // Every delivery, for diagnostics and tests.
     void delivered(const NotificationRequest& request, bool inApp);
     void deliveryFinished(int shown);
+    // A notification shown on the desktop was clicked: open its link, and raise the window
+    // with the desktop's token when there is one.
+    void notificationActivated(const QUrl& link, const QString& activationToken);
+    void clickableOnDesktopChanged(int count);
 
 private:
     using Change = std::function<bool(NotificationState&)>;
@@ -112,4 +121,5 @@ private:
     bool m_active = false;
     bool m_waitingForWindow = false;
     bool m_deliveryStuck = false;
+    int m_clickable = 0;
 };

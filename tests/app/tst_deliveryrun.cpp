@@ -4,10 +4,14 @@
 #include "NotificationStateFile.h"
 #include "PrivateSessionBus.h"
 #include "RecordingNotificationServer.h"
+#include "SingleInstance.h"
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
+#include "WakeAutostart.h"
+#include "WakeUnits.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,35 +58,58 @@ class TestDeliveryRun : public QObject {
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<RecordingNotificationServer> server;
 
-    // Runs the delivery to its end (or until killed); its error output, none when it did not
-    // start or end.
-    std::optional<QByteArray> runDelivery(const QString& busAddress, bool killWhenShowing = false)
+    void addLinked(const QString& link)
     {
-        QProcess run;
+        NotificationRequest linked = request(QStringLiteral("linked"), -500);
+        linked.link = link;
+        UserNotificationCenter::current().add(linked);
+        UserNotificationCenter::shutdown();
+    }
+
+    // Starts the delivery run as the wake-up starts it.
+    static bool startDelivery(QProcess& run, const QString& busAddress,
+                              const QProcessEnvironment& extra = {})
+    {
         PrivateSessionBus::dieWithParent(run);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        environment.insert(extra);
         run.setProcessEnvironment(environment);
         run.setProgram(QStringLiteral(BREVANT_EXECUTABLE));
         run.setArguments({QStringLiteral("--deliver-notifications")});
-        QMetaObject::Connection kill;
-        if (killWhenShowing)
-            kill = connect(server.get(), &RecordingNotificationServer::notified, &run,
-                           [&run] { ::kill(pid_t(run.processId()), SIGKILL); });
         run.start();
-        if (!run.waitForStarted(10000))
-            return std::nullopt;
+        return run.waitForStarted(10000);
+    }
+
+    // Waits for the run to end by itself; its error output, none when it did not end.
+    static std::optional<QByteArray> waitForEnd(QProcess& run)
+    {
         // The server answers in this thread, so the run is waited for with the loop running.
         const QDeadlineTimer deadline(40000);
         while (run.state() != QProcess::NotRunning && !deadline.hasExpired())
             QTest::qWait(10);
-        disconnect(kill);
         if (run.state() != QProcess::NotRunning) {
             run.kill();
             run.waitForFinished();
             return std::nullopt;
         }
         return run.readAllStandardError();
+    }
+
+    // Runs the delivery to its end (or until killed); its error output, none when it did not
+    // start or end.
+    std::optional<QByteArray> runDelivery(const QString& busAddress, bool killWhenShowing = false)
+    {
+        QProcess run;
+        QMetaObject::Connection kill;
+        if (killWhenShowing)
+            kill = connect(server.get(), &RecordingNotificationServer::notified, &run,
+                           [&run] { ::kill(pid_t(run.processId()), SIGKILL); });
+        if (!startDelivery(run, busAddress))
+            return std::nullopt;
+        const std::optional<QByteArray> errors = waitForEnd(run);
+        disconnect(kill);
+        return errors;
     }
 
 private slots:
@@ -188,7 +215,7 @@ private slots:
     void setsNextWakeUp_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("systemd-run works") << QString();
+        QTest::newRow("systemctl works") << QString();
         QTest::newRow("no systemd user instance")
             << QStringLiteral("Failed to connect to bus: No medium found");
     }
@@ -200,9 +227,13 @@ private slots:
         const std::optional<QByteArray> errors = runDelivery(bus->address());
         QVERIFY(errors);
         const NotificationRequest later = NotificationStateFile::read().pending.constFirst();
-        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("on-calendar")),
-                 later.fireDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
-                     QStringLiteral(" UTC"));
+        if (failure.isEmpty())
+            QVERIFY(
+                readFile(WakeUnits::timerPath())
+                    .split('\n')
+                    .contains("OnCalendar=" + WakeUnits::calendarTime(later.fireDate).toUtf8()));
+        else
+            QVERIFY(readFile(WakeAutostart::path()).contains("--deliver-notifications"));
         const QList<QByteArray> logged = readFile(CrashReporter::logFilePath()).split('\n');
         const auto failures =
             std::count_if(logged.cbegin(), logged.cend(), [](const QByteArray& line) {
@@ -211,10 +242,86 @@ private slots:
         QCOMPARE(int(failures), failure.isEmpty() ? 0 : 1);
         if (!failure.isEmpty())
             QVERIFY(readFile(CrashReporter::logFilePath()).contains(failure.toUtf8()));
-        // Only the log's own line may mention it, never systemd-run's output as it was.
+        // Only the log's own line may mention it, never systemctl's output as it was.
         QVERIFY2(failure.isEmpty() || !errors->split('\n').contains(failure.toUtf8()),
                  errors->constData());
-        QCOMPARE(NotificationStateFile::read().wakeUnit.isEmpty(), !failure.isEmpty());
+        QCOMPARE(NotificationStateFile::read().wakeUnit,
+                 failure.isEmpty() ? WakeUnits::timerName() : WakeAutostart::fileName());
+    }
+
+    // A click on what the run showed reaches the app, as a habit link does: handed to the
+    // running app, or, the app closed, the app is started with it in a systemd unit of its
+    // own (so it outlives the run's), with the desktop's activation token. Then the run ends.
+    void aClickOpensTheHabit_data()
+    {
+        QTest::addColumn<bool>("appRunning");
+        QTest::newRow("app running") << true;
+        QTest::newRow("app closed") << false;
+    }
+
+    void aClickOpensTheHabit()
+    {
+        QFETCH(bool, appRunning);
+        const QString link = QStringLiteral("brevant://habit/1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+        addLinked(link);
+        SingleInstance app;
+        QSignalSpy opened(&app, &SingleInstance::urlReceived);
+        // The app starts once the run is past its check for one: the run hands over to it.
+        if (appRunning)
+            connect(server.get(), &RecordingNotificationServer::notified, &app,
+                    [&app] { app.listen(); });
+        QProcess run;
+        QProcessEnvironment underSystemd;
+        underSystemd.insert(QStringLiteral("INVOCATION_ID"), QStringLiteral("0123456789abcdef"));
+        QVERIFY(startDelivery(run, bus->address(), underSystemd));
+        QTRY_COMPARE_WITH_TIMEOUT(server->calls().size(), 3, 20000);
+        const RecordingNotificationServer::Call shown = server->calls().constLast();
+        QCOMPARE(shown.summary, QStringLiteral("linked reached!"));
+        QCOMPARE(shown.actions.value(0), QStringLiteral("default"));
+        // Past the delivery and the wake-up, it is still there for the click.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !systemd->commands().isEmpty() &&
+                systemd->commands().constLast().arguments.contains(QStringLiteral("restart")),
+            20000);
+        QCOMPARE(run.state(), QProcess::Running);
+        systemd->clear();
+        server->invokeAction(shown.id, QStringLiteral("default"), QStringLiteral("token-7"));
+        QVERIFY(waitForEnd(run));
+        if (appRunning) {
+            QTRY_COMPARE(opened.size(), 1);
+            QCOMPARE(opened.constFirst().constFirst().toUrl(), QUrl(link));
+            QVERIFY(systemd->commands().isEmpty());
+        } else {
+            QCOMPARE(systemd->commands().size(), 1);
+            const FakeSystemd::Command started = systemd->commands().constFirst();
+            QCOMPARE(started.program, QStringLiteral("systemd-run"));
+            QVERIFY(started.arguments.contains(QStringLiteral("--user")));
+            QVERIFY(started.arguments.contains(
+                QStringLiteral("--setenv=XDG_ACTIVATION_TOKEN=token-7")));
+            QVERIFY(started.arguments.contains(QStringLiteral("--setenv=XDG_DATA_HOME=") +
+                                               env->dataHome()));
+            const qsizetype command = started.arguments.indexOf(QStringLiteral("--"));
+            QVERIFY(command > 0);
+            QCOMPARE(started.arguments.mid(command + 1),
+                     (QStringList{QFileInfo(QStringLiteral(BREVANT_EXECUTABLE)).canonicalFilePath(),
+                                  link}));
+            QVERIFY(opened.isEmpty());
+        }
+    }
+
+    // Closed on the desktop, what it showed can no longer be clicked: the run ends.
+    void endsWhenWhatItShowedIsClosed()
+    {
+        addLinked(QStringLiteral("brevant://habit/1b4e28ba-2fa1-11d2-883f-0016d3cca427"));
+        QProcess run;
+        QVERIFY(startDelivery(run, bus->address()));
+        QTRY_COMPARE_WITH_TIMEOUT(server->calls().size(), 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!systemd->commands().isEmpty(), 20000);
+        QCOMPARE(run.state(), QProcess::Running);
+        server->close(server->calls().constLast().id);
+        QVERIFY(waitForEnd(run));
+        server->settle();
+        QCOMPARE(server->calls().size(), 3);
     }
 };
 

@@ -1,13 +1,16 @@
 #include "Clock.h"
 #include "CrashReporter.h"
 #include "FakeSystemd.h"
+#include "Localization.h"
 #include "NotificationStateFile.h"
 #include "PrivateSessionBus.h"
 #include "RecordingNotificationServer.h"
-#include "SystemWake.h"
 #include "TestEnvironment.h"
 #include "UserNotificationCenter.h"
+#include "WakeAutostart.h"
+#include "WakeUnits.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,6 +79,7 @@ private slots:
                  "dbus-daemon did not start (scripts/install-deps.sh installs it)");
         bus->makeSessionBus();
         systemd = std::make_unique<FakeSystemd>();
+        Localization::configure(QLocale(QStringLiteral("en_US")));
     }
 
     void cleanupTestCase()
@@ -247,30 +251,20 @@ private slots:
         center().add(request(QStringLiteral("later"), 7200000));
         center().add(request(QStringLiteral("sooner"), 3600123));
         waitUntilIdle();
-        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("on-calendar")),
+        QCOMPARE(timerLine(QStringLiteral("OnCalendar")),
                  QStringLiteral("2026-12-13 13:00:00.123 UTC"));
-        const FakeSystemd::Command run = systemd->commands().constLast();
-        QVERIFY(run.arguments.contains(QStringLiteral("--timer-property=Persistent=true")));
-        QVERIFY(run.arguments.contains(QStringLiteral("--user")));
-        QCOMPARE(run.arguments.constLast(), QStringLiteral("--deliver-notifications"));
-        QVERIFY(run.arguments.filter(QStringLiteral("--on-active")).isEmpty());
-        const QString firstUnit = SystemWake::unitNames().constFirst();
-        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("unit")),
-                 firstUnit);
-        QCOMPARE(NotificationStateFile::read().wakeUnit, firstUnit);
+        QCOMPARE(timerLine(QStringLiteral("Persistent")), QStringLiteral("true"));
+        QCOMPARE(systemd->commands().constLast().arguments,
+                 (QStringList{"--user", "restart", WakeUnits::timerName()}));
+        QCOMPARE(NotificationStateFile::read().wakeUnit, WakeUnits::timerName());
 
-        // An earlier request moves the timer: the old one is stopped, the new one takes the
-        // other name.
+        // An earlier request moves the timer.
         systemd->clear();
         center().add(request(QStringLiteral("soonest"), 60000));
         waitUntilIdle();
-        const QList<FakeSystemd::Command> commands = systemd->commands();
-        QCOMPARE(commands.size(), 2);
-        QCOMPARE(commands.at(0).program, QStringLiteral("systemctl"));
-        QCOMPARE(commands.at(0).arguments.constLast(), firstUnit + QStringLiteral(".timer"));
-        QCOMPARE(systemd->lastOption(QStringLiteral("systemd-run"), QStringLiteral("on-calendar")),
+        QCOMPARE(systemd->commands().size(), 3);
+        QCOMPARE(timerLine(QStringLiteral("OnCalendar")),
                  QStringLiteral("2026-12-13 12:01:00.000 UTC"));
-        QCOMPARE(NotificationStateFile::read().wakeUnit, SystemWake::unitNames().constLast());
 
         // A change that leaves the earliest time alone sets nothing.
         systemd->clear();
@@ -278,18 +272,20 @@ private slots:
         waitUntilIdle();
         QVERIFY(systemd->commands().isEmpty());
 
-        // Nothing pending: the timer is stopped and none is set.
+        // Nothing pending: the timer is stopped and its units go.
         center().removePendingNotificationRequests(
             {QStringLiteral("sooner"), QStringLiteral("soonest")});
         waitUntilIdle();
-        QCOMPARE(systemd->commands().size(), 1);
-        QCOMPARE(systemd->commands().constFirst().program, QStringLiteral("systemctl"));
+        QCOMPARE(systemd->commands().size(), 2);
+        QCOMPARE(systemd->commands().constFirst().arguments,
+                 (QStringList{"--user", "disable", "--now", WakeUnits::timerName()}));
+        QVERIFY(!QFile::exists(WakeUnits::timerPath()));
         QVERIFY(NotificationStateFile::read().wakeUnit.isEmpty());
     }
 
-    // Without a systemd user instance every attempt fails the same way: the log says so in
-    // one line, and the request stays pending for the app's next start.
-    void failingSystemdRunIsOneLogLine()
+    // Without a systemd user manager every attempt fails the same way: the log says so in
+    // one line, the delivery runs at login instead, and the request stays pending.
+    void failingSystemctlIsOneLogLine()
     {
         FakeSystemd::failWith(QStringLiteral("Failed to connect to bus: No medium found\n"
                                              "(second line of the message)"));
@@ -302,11 +298,87 @@ private slots:
         const QStringList lines =
             CrashReporter::recentLines().filter(QStringLiteral("wake-up timer was not set"));
         QCOMPARE(lines.size(), 1);
-        QVERIFY(lines.constFirst().contains(
-            QStringLiteral("systemd-run failed (exit code 1): Failed to connect to bus: No medium "
-                           "found (second line of the message)")));
-        QVERIFY(NotificationStateFile::read().wakeUnit.isEmpty());
+        QVERIFY(lines.constFirst().contains(QStringLiteral(
+            "systemctl daemon-reload failed (exit code 1): Failed to connect to bus: "
+            "No medium found (second line of the message)")));
+        QCOMPARE(NotificationStateFile::read().wakeUnit, WakeAutostart::fileName());
+        QVERIFY(QFile::exists(WakeAutostart::path()));
         QCOMPARE(center().pendingNotificationRequests().size(), 3);
+    }
+
+    // On the desktop a notification names the app's desktop entry and icon, replaces
+    // nothing, and offers its link as the default action.
+    void notificationsNameTheAppAndOfferTheirLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("with a link")
+            << QStringLiteral("brevant://habit/1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+        QTest::newRow("without") << QString();
+    }
+
+    void notificationsNameTheAppAndOfferTheirLink()
+    {
+        QFETCH(QString, link);
+        Localization::configure(QLocale(QStringLiteral("de_DE")));
+        NotificationRequest goal = request(QStringLiteral("goal"), -1000);
+        goal.link = link;
+        center().add(goal);
+        QCOMPARE(deliver(true, false), 1);
+        server->settle();
+        QCOMPARE(server->calls().size(), 1);
+        const RecordingNotificationServer::Call call = server->calls().constFirst();
+        QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("brevant"));
+        QCOMPARE(call.appIcon, QStringLiteral("brevant"));
+        QCOMPARE(call.replacesId, 0u);
+        QCOMPARE(call.actions,
+                 link.isEmpty() ? QStringList() : (QStringList{"default", "Gewohnheit öffnen"}));
+        QTRY_COMPARE(center().clickableOnDesktop(), link.isEmpty() ? 0 : 1);
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+    }
+
+    // A click on one of ours hands its link on with the desktop's activation token; clicks
+    // on another app's notification, other actions and closed ones do nothing.
+    void clicksOpenTheLinkOfOursOnly()
+    {
+        const QString link = QStringLiteral("brevant://habit/1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+        NotificationRequest first = request(QStringLiteral("first"), -2000);
+        first.link = link;
+        NotificationRequest second = request(QStringLiteral("second"), -1000);
+        second.link = link + QStringLiteral("0");
+        center().add(first);
+        center().add(second);
+        QSignalSpy activated(&center(), &UserNotificationCenter::notificationActivated);
+        QCOMPARE(deliver(true, false), 2);
+        QTRY_COMPARE(center().clickableOnDesktop(), 2);
+        QTRY_COMPARE(server->calls().size(), 2);
+        const uint ours = server->calls().constFirst().id;
+        const uint closed = server->calls().constLast().id;
+
+        server->close(closed);
+        QTRY_COMPARE(center().clickableOnDesktop(), 1);
+        server->invokeAction(closed, QStringLiteral("default"));
+        server->invokeAction(closed + 100, QStringLiteral("default"),
+                             QStringLiteral("other app's"));
+        server->invokeAction(ours, QStringLiteral("snooze"));
+        server->invokeAction(ours, QStringLiteral("default"), QStringLiteral("token-1"));
+        QTRY_COMPARE(activated.size(), 1);
+        QCOMPARE(activated.constFirst().at(0).toUrl(), QUrl(link));
+        QCOMPARE(activated.constFirst().at(1).toString(), QStringLiteral("token-1"));
+        // Clicked is done with: nothing of ours is left to click.
+        QTRY_COMPARE(center().clickableOnDesktop(), 0);
+    }
+
+  private:
+    static QString timerLine(const QString& key)
+    {
+        QFile file(WakeUnits::timerPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith(key.toUtf8() + '='))
+                return QString::fromUtf8(line.mid(key.size() + 1));
+        return {};
     }
 };
 

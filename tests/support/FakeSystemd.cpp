@@ -12,16 +12,12 @@ fi
 )";
 } // namespace
 
-FakeSystemd::FakeSystemd() : m_log(m_dir.filePath(QStringLiteral("commands.log")))
+FakeSystemd::FakeSystemd()
+    : m_log(m_dir.filePath(QStringLiteral("commands.log"))), m_systemPath(qgetenv("PATH"))
 {
-    for (const QString& name : {QStringLiteral("systemd-run"), QStringLiteral("systemctl")}) {
-        QFile file(m_dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(script);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + qgetenv("PATH"));
+    for (const QString& name : {QStringLiteral("systemd-run"), QStringLiteral("systemctl")})
+        write(name);
+    qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_systemPath);
     qputenv("BREVANT_FAKE_SYSTEMD_LOG", QFile::encodeName(m_log));
     failWith(QString());
 }
@@ -58,6 +54,28 @@ QString FakeSystemd::lastOption(const QString& program, const QString& name) con
 void FakeSystemd::clear()
 {
     QFile::remove(m_log);
+}
+
+void FakeSystemd::write(const QString& program)
+{
+    QFile file(m_dir.filePath(program));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(script);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void FakeSystemd::setInstalled(const QString& program, bool installed)
+{
+    m_missing.removeAll(program);
+    if (installed) {
+        write(program);
+    } else {
+        QFile::remove(m_dir.filePath(program));
+        m_missing << program;
+    }
+    const QByteArray own = QFile::encodeName(m_dir.path());
+    qputenv("PATH", m_missing.isEmpty() ? own + ':' + m_systemPath : own);
 }
 
 void FakeSystemd::failWith(const QString& message)

@@ -61,13 +61,35 @@ QStringList RecordingNotificationServer::summaries() const
     return summaries;
 }
 
-uint RecordingNotificationServer::Notify(const QString& appName, uint, const QString&,
-                                         const QString& summary, const QString& body,
-                                         const QStringList&, const QVariantMap& hints, int,
-                                         const QDBusMessage& message)
+void RecordingNotificationServer::emitSignal(const QString& name, const QVariantList& arguments)
 {
-    m_calls << Call{appName, summary, body, hints, QDateTime::currentDateTimeUtc()};
+    QDBusMessage signal = QDBusMessage::createSignal(
+        objectPath, QStringLiteral("org.freedesktop.Notifications"), name);
+    signal.setArguments(arguments);
+    m_bus.send(signal);
+}
+
+void RecordingNotificationServer::invokeAction(uint id, const QString& action,
+                                               const QString& activationToken)
+{
+    if (!activationToken.isEmpty())
+        emitSignal(QStringLiteral("ActivationToken"), {id, activationToken});
+    emitSignal(QStringLiteral("ActionInvoked"), {id, action});
+}
+
+void RecordingNotificationServer::close(uint id, uint reason)
+{
+    emitSignal(QStringLiteral("NotificationClosed"), {id, reason});
+}
+
+uint RecordingNotificationServer::Notify(const QString& appName, uint replacesId,
+                                         const QString& appIcon, const QString& summary,
+                                         const QString& body, const QStringList& actions,
+                                         const QVariantMap& hints, int, const QDBusMessage& message)
+{
     const uint id = m_nextId++;
+    m_calls << Call{appName,    summary, body,    hints, QDateTime::currentDateTimeUtc(),
+                    replacesId, appIcon, actions, id};
     if (m_replyDelay != 0) {
         message.setDelayedReply(true);
         if (m_replyDelay > 0) {
@@ -83,7 +105,7 @@ void RecordingNotificationServer::CloseNotification(uint) {}
 
 QStringList RecordingNotificationServer::GetCapabilities()
 {
-    return {QStringLiteral("body")};
+    return {QStringLiteral("body"), QStringLiteral("actions")};
 }
 
 QString RecordingNotificationServer::GetServerInformation(QString& vendor, QString& version,

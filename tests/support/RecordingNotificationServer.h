@@ -12,13 +12,18 @@
 class RecordingNotificationServer : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
+  public:
     struct Call {
         QString appName;
         QString summary;
         QString body;
         QVariantMap hints;
         QDateTime receivedAt;
+        uint replacesId = 0;
+        QString appIcon;
+        QStringList actions;
+        // The id it answered with.
+        uint id = 0;
     };
 
     explicit RecordingNotificationServer(const QString& busAddress);
@@ -38,7 +43,13 @@ public:
     QList<Call> calls() const { return m_calls; }
     QStringList summaries() const;
 
-public slots:
+    // As the desktop does when the user clicks notification `id`: the activation token first
+    // (when given), then the action.
+    void invokeAction(uint id, const QString& action, const QString& activationToken = {});
+    // As the desktop does when notification `id` goes (2: dismissed by the user).
+    void close(uint id, uint reason = 2);
+
+  public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int expireTimeout, const QDBusMessage& message);
@@ -46,10 +57,12 @@ public slots:
     QStringList GetCapabilities();
     QString GetServerInformation(QString& vendor, QString& version, QString& protocolVersion);
 
-signals:
+  signals:
     void notified(const QString& summary);
 
-private:
+  private:
+    void emitSignal(const QString& name, const QVariantList& arguments);
+
     QString m_connectionName;
     QDBusConnection m_bus;
     int m_replyDelay = 0;
