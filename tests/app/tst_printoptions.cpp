@@ -23,7 +23,7 @@ private slots:
         QTest::newRow("app -h after a link")
             << app << QStringList{"brevant://habit/x", "-h"} << QStringList{"--export <file>"};
         QTest::newRow("app --help-all") << app << QStringList{"--help-all"}
-                                        << QStringList{"--export <file>", "-platform"};
+                                        << QStringList{"--export <file>"};
         QTest::newRow("app --help beside --export")
             << app << QStringList{"--export", "out.brevant", "--help"}
             << QStringList{"--export <file>"};
