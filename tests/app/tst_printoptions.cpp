@@ -6,7 +6,7 @@
 class TestPrintOptions : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void answerWithoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
@@ -15,22 +15,22 @@ private slots:
         const QString app = QStringLiteral(BREVANT_EXECUTABLE);
         const QString widget = QStringLiteral(BREVANT_WIDGET_EXECUTABLE);
         const QString version = QStringLiteral(BREVANT_VERSION);
-        QTest::newRow("app --version") << app << QStringList{"--version"}
-                                       << QStringList{"brevant " + version};
+        QTest::newRow("app --version")
+            << app << QStringList{"--version"} << QStringList{"brevant " + version};
         QTest::newRow("app -v") << app << QStringList{"-v"} << QStringList{"brevant " + version};
         QTest::newRow("app --help") << app << QStringList{"--help"}
                                     << QStringList{"--export <file>", "--import <file>", "url"};
         QTest::newRow("app -h after a link")
             << app << QStringList{"brevant://habit/x", "-h"} << QStringList{"--export <file>"};
-        QTest::newRow("app --help-all") << app << QStringList{"--help-all"}
-                                        << QStringList{"--export <file>"};
+        QTest::newRow("app --help-all")
+            << app << QStringList{"--help-all"} << QStringList{"--export <file>"};
         QTest::newRow("app --help beside --export")
             << app << QStringList{"--export", "out.brevant", "--help"}
             << QStringList{"--export <file>"};
-        QTest::newRow("widget --version") << widget << QStringList{"--version"}
-                                          << QStringList{"brevant-widget " + version};
-        QTest::newRow("widget --help") << widget << QStringList{"--help"}
-                                       << QStringList{"--widget-id <id>", "--version"};
+        QTest::newRow("widget --version")
+            << widget << QStringList{"--version"} << QStringList{"brevant-widget " + version};
+        QTest::newRow("widget --help")
+            << widget << QStringList{"--help"} << QStringList{"--widget-id <id>", "--version"};
     }
 
     void answerWithoutADisplay()

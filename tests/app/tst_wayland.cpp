@@ -20,7 +20,8 @@ int pixelsNear(const QImage& image, const QColor& color)
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x)
-            if (qAbs(qRed(line[x]) - color.red()) < 8 && qAbs(qGreen(line[x]) - color.green()) < 8 &&
+            if (qAbs(qRed(line[x]) - color.red()) < 8 &&
+                qAbs(qGreen(line[x]) - color.green()) < 8 &&
                 qAbs(qBlue(line[x]) - color.blue()) < 8)
                 ++count;
     }
@@ -86,7 +87,7 @@ class TestWayland : public QObject {
         return result;
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
@@ -115,9 +116,8 @@ private slots:
                                   QStringLiteral("--log=") + path(QStringLiteral("weston.log"))});
         QVERIFY(compositor.waitForStarted(10000));
         const QString socket = path(QStringLiteral("runtime/")) + socketName;
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) ||
-                                     compositor.state() == QProcess::NotRunning,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning, 30000);
         QVERIFY2(compositor.state() == QProcess::Running, "weston ended at start");
     }
 
@@ -136,8 +136,8 @@ private slots:
     void appShowsItsHabitList()
     {
         const QString picture = path(QStringLiteral("app.png"));
-        const Run app = run(QStringLiteral(BREVANT_EXECUTABLE),
-                            {QStringLiteral("--screenshot"), picture});
+        const Run app =
+            run(QStringLiteral(BREVANT_EXECUTABLE), {QStringLiteral("--screenshot"), picture});
         QVERIFY2(app.finished, app.err.constData());
         QVERIFY2(app.err.isEmpty(), app.err.constData());
         QCOMPARE(app.exitCode, 0);
