@@ -43,6 +43,9 @@ install(FILES ${brevant_doc_dir}/brevant.1.gz ${brevant_doc_dir}/brevant-widget.
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/scripts/package/copyright ${brevant_doc_dir}/changelog.Debian.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brevant)
+# What lintian reports that does not apply to a package outside Debian's archive, with why.
+install(FILES ${CMAKE_SOURCE_DIR}/scripts/package/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME brevant)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevant)

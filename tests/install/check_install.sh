@@ -80,7 +80,7 @@ gzip -dc "$prefix/share/doc/brevant/changelog.Debian.gz" 2>/dev/null | head -n 1
 
 # Only what belongs to a user's installation: no libraries, headers or build tools.
 unexpected=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -Ev '^(bin/brevant|bin/brevant-widget|share/applications/brevant(-widget)?\.desktop|share/icons/hicolor/[^/]+/apps/brevant\.(png|svg)|share/metainfo/app\.brevant\.Brevant\.metainfo\.xml|etc/pam\.d/brevant|share/man/man1/brevant(-widget)?\.1\.gz|share/doc/brevant/(copyright|changelog\.Debian\.gz))$')
+  grep -Ev '^(bin/brevant|bin/brevant-widget|share/applications/brevant(-widget)?\.desktop|share/icons/hicolor/[^/]+/apps/brevant\.(png|svg)|share/metainfo/app\.brevant\.Brevant\.metainfo\.xml|etc/pam\.d/brevant|share/man/man1/brevant(-widget)?\.1\.gz|share/doc/brevant/(copyright|changelog\.Debian\.gz)|share/lintian/overrides/brevant)$')
 [ -z "$unexpected" ] || fail "unexpected files are installed: $unexpected"
 
 skipped=()
