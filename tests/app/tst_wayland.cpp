@@ -138,7 +138,7 @@ class TestWayland : public QObject {
         const QString picture = path(QStringLiteral("app.png"));
         const Run app =
             run(QStringLiteral(BREVANT_EXECUTABLE), {QStringLiteral("--screenshot"), picture});
-        QVERIFY2(app.finished, app.err.constData());
+        QVERIFY2(app.finished, "the app crashed or hung: " + app.err);
         QVERIFY2(app.err.isEmpty(), app.err.constData());
         QCOMPARE(app.exitCode, 0);
         const QImage image(picture);
@@ -155,7 +155,7 @@ class TestWayland : public QObject {
         const Run widget = run(QStringLiteral(BREVANT_WIDGET_EXECUTABLE),
                                {QStringLiteral("--widget-id"), id, QStringLiteral("--dump-state"),
                                 QStringLiteral("--grab"), picture});
-        QVERIFY2(widget.finished, widget.err.constData());
+        QVERIFY2(widget.finished, "the widget crashed or hung: " + widget.err);
         QVERIFY2(widget.err.isEmpty(), widget.err.constData());
         QCOMPARE(widget.exitCode, 0);
         QVERIFY2(widget.out.contains("state Smoking|"), widget.out.constData());
