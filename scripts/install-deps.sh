@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-qpa-plugins libqt6svg6 libqt6dbus6
+  # native Wayland: Qt's platform plugin, and the client library the start-up check speaks with
+  qt6-wayland libwayland-dev
   # QML run-time modules: not pulled in by the -dev packages, so each is listed
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
@@ -27,10 +29,12 @@ packages=(
   at-spi2-core gir1.2-atspi-2.0 python3-gi python3-pyatspi
   # a window without a display: virtual X server shared over VNC on loopback
   x11vnc
+  # the Wayland test: a headless compositor
+  weston
   # desktop integration for habit links
   desktop-file-utils xdg-utils
-  # packaging: checking the menu entries and AppStream data, building the Debian package
-  appstream dpkg-dev
+  # packaging: checking the menu entries and AppStream data, building and checking the Debian package
+  appstream dpkg-dev lintian
 )
 
 sudo=""

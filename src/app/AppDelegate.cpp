@@ -78,10 +78,7 @@ void AppDelegate::willPresentNotification(const NotificationRequest& request)
 
 void AppDelegate::didReceiveNotificationResponse(const QUrl& link, const QString& activationToken)
 {
-    // Where the window is raised from, as for a link handed over by a second start.
-    if (!activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    emit notificationOpened(link);
+    emit notificationOpened(link, activationToken);
 }
 
 void AppDelegate::applicationDidBecomeActive()

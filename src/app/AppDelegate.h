@@ -24,5 +24,6 @@ public:
 
 signals:
     void bannerRequested(const QString& title, const QString& body);
-    void notificationOpened(const QUrl& link);
+    // With the desktop's token for raising the window, as a link handed over by a second start.
+    void notificationOpened(const QUrl& link, const QString& activationToken);
 };

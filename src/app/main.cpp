@@ -1,8 +1,10 @@
 // Entry point: composes the app from its delegates and runs the event loop.
+#include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "AppLanguage.h"
 #include "DataCommands.h"
 #include "DataTransfer.h"
+#include "InputMethodChoice.h"
 #include "LinkHandover.h"
 #include "Preferences.h"
 #include "SceneDelegate.h"
@@ -11,9 +13,9 @@
 #include "SessionLockWatcher.h"
 #include "SingleInstance.h"
 #include "UserNotificationCenter.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -98,6 +100,7 @@ void quitAfterFirstFrame(QQuickWindow* window)
 
 int main(int argc, char* argv[])
 {
+    AppCommandLine::answerPrintOnlyOptions(argc, argv, BREVANT_VERSION);
     if (argc > 1 && qstrcmp(argv[argc - 1], "--deliver-notifications") == 0)
         return deliverNotifications(argc, argv);
     if (const std::optional<int> code = DataCommands::run(argc, argv, BREVANT_VERSION))
@@ -105,34 +108,19 @@ int main(int argc, char* argv[])
     const bool selfTest = argc > 1 && qstrcmp(argv[argc - 1], "--self-test") == 0;
     if (selfTest)
         SelfTest::prepareEnvironment();
+    // Read before Qt starts, which may take it for a window of its own.
+    const QString activationToken = SingleInstance::activationTokenFromEnvironment();
+    InputMethodChoice::applyBeforeApplication(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brevant"));
+    AppCommandLine::describe(BREVANT_VERSION);
     QApplication::setApplicationDisplayName(QStringLiteral("Brevant"));
-    QApplication::setApplicationVersion(QStringLiteral(BREVANT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brevant"));
 
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("self-test"), QStringLiteral("Load the UI once and quit.")});
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save a picture of the window and quit."),
-                                        QStringLiteral("file"));
-    parser.addOption(screenshot);
-    parser.addOption({QStringLiteral("deliver-notifications"),
-                      QStringLiteral("Show due notifications and quit (used by the system timer).")});
-    const QCommandLineOption exitAfterFirstFrame(
-        QStringLiteral("exit-after-first-frame"),
-        QStringLiteral("Print when the first frame was on screen and quit (start-up benchmark)."));
-    parser.addOption(exitAfterFirstFrame);
-    // Handled before the window exists; listed here for --help.
-    parser.addOption({QStringLiteral("export"), QStringLiteral("Export all data to a file and quit."),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("import"),
-                      QStringLiteral("Restore all data from an exported file (asks first) and quit."),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("yes"), QStringLiteral("Restore without asking.")});
-    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A brevant:// link."));
-    parser.addHelpOption();
+    AppCommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
+    const QCommandLineOption& screenshot = commandLine.screenshot;
+    const QCommandLineOption& exitAfterFirstFrame = commandLine.exitAfterFirstFrame;
     parser.process(app);
     // Parsed as written, never guessed at: "habit/<id>" is not a link of ours.
     const QUrl url = parser.positionalArguments().isEmpty()
@@ -142,6 +130,7 @@ int main(int argc, char* argv[])
     const QString screenshotFile = parser.value(screenshot);
     SingleInstance instance;
     if (!selfTest && screenshotFile.isEmpty()) {
+        instance.setActivationToken(activationToken);
         if (instance.forwardToRunningInstance(url))
             return 0;
         instance.listen();
@@ -183,24 +172,20 @@ int main(int argc, char* argv[])
                                        Qt::QueuedConnection);
     QTimer::singleShot(firstFrameWaitMs, &app, afterFirstFrame);
 
-    const auto comeForward = [&] {
-        if (QQuickWindow* window = sceneDelegate.window()) {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        }
-    };
-    // A link from the widget or the desktop brings the window forward even when the link
+    // Every later start, with a link or without, brings the window forward, also when the link
     // itself is not followed (a screen is open over the list).
+    QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate,
+                     [&](const QString& token) {
+                         WindowActivation::bringForward(sceneDelegate.window(), token);
+                     });
     QObject::connect(&instance, &SingleInstance::urlReceived, &sceneDelegate,
-                     [&, comeForward](const QUrl& link) {
-                         comeForward();
+                     [&](const QUrl& link) { sceneDelegate.openUrlContexts({link}); });
+    // A click on a goal notification is followed as a link handed over by a second start.
+    QObject::connect(&appDelegate, &AppDelegate::notificationOpened, &sceneDelegate,
+                     [&](const QUrl& link, const QString& token) {
+                         WindowActivation::bringForward(sceneDelegate.window(), token);
                          sceneDelegate.openUrlContexts({link});
                      });
-    // A click on a goal notification is followed as a link handed over by a second start.
-    QObject::connect(&appDelegate, &AppDelegate::notificationOpened, &instance,
-                     &SingleInstance::urlReceived);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &sceneDelegate, comeForward);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
                      [&, wasActive = false](Qt::ApplicationState state) mutable {
                          notifications.setApplicationActive(state == Qt::ApplicationActive);

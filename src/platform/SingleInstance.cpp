@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -22,6 +23,10 @@
 namespace {
 // A link is short; anything longer is not ours and is dropped.
 constexpr qint64 maxMessageBytes = 4096;
+constexpr qsizetype maxActivationTokenBytes = 255;
+// The optional second line of a message. Older apps read only the first line, the link, so a
+// newer start can still hand its link to them.
+constexpr QByteArrayView activationTokenPrefix = "activation-token ";
 
 int signalPipe[2] = {-1, -1};
 
@@ -102,12 +107,29 @@ std::optional<uint> SingleInstance::peerUid(qintptr socketDescriptor)
     return uint(credentials.uid);
 }
 
+QString SingleInstance::activationTokenFromEnvironment()
+{
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    return isValidActivationToken(token) ? QString::fromLatin1(token) : QString();
+}
+
+bool SingleInstance::isValidActivationToken(QByteArrayView token)
+{
+    if (token.isEmpty() || token.size() > maxActivationTokenBytes)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
 bool SingleInstance::forwardToRunningInstance(const QUrl& url, int timeoutMs)
 {
     QLocalSocket socket;
     if (!connectToOwner(socket, m_ownerUid, timeoutMs))
         return false;
-    socket.write(url.toEncoded() + '\n');
+    QByteArray message = url.toEncoded() + '\n';
+    const QByteArray token = m_activationToken.toLatin1();
+    if (isValidActivationToken(token) && m_activationToken == QLatin1String(token))
+        message += activationTokenPrefix.toByteArray() + token + '\n';
+    socket.write(message);
     socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     return true;
@@ -171,19 +193,40 @@ void SingleInstance::readConnection()
 
 void SingleInstance::serve(QLocalSocket* socket)
 {
+    // The link's line, then the token's from newer starts; what came is answered when both
+    // lines are there or the other end has closed (an older start sends one line and closes).
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > maxMessageBytes)
-                socket->abort();
+        if (socket->bytesAvailable() > maxMessageBytes) {
+            socket->abort();
             return;
         }
-        const QByteArray line = socket->readLine(maxMessageBytes).trimmed();
-        socket->disconnectFromServer();
-        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
-        emit activationRequested();
-        if (!line.isEmpty() && url.isValid())
-            emit urlReceived(url);
+        if (socket->peek(maxMessageBytes).count('\n') >= 2)
+            answer(socket);
     });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { answer(socket); });
+}
+
+void SingleInstance::answer(QLocalSocket* socket)
+{
+    if (socket->property("answered").toBool() || socket->bytesAvailable() > maxMessageBytes)
+        return;
+    socket->setProperty("answered", true);
+    // Only whole lines count: a message cut short asks for nothing.
+    const QList<QByteArray> lines = socket->readAll().split('\n');
+    socket->disconnectFromServer();
+    if (lines.size() < 2)
+        return;
+    const QByteArray link = lines.at(0).trimmed();
+    QString token;
+    if (lines.size() > 2 && lines.at(1).startsWith(activationTokenPrefix)) {
+        const QByteArray value = lines.at(1).mid(activationTokenPrefix.size());
+        if (isValidActivationToken(value))
+            token = QString::fromLatin1(value);
+    }
+    const QUrl url = QUrl::fromEncoded(link, QUrl::StrictMode);
+    emit activationRequested(token);
+    if (!link.isEmpty() && url.isValid())
+        emit urlReceived(url);
 }
 
 void SingleInstance::quitOnTerminationSignals()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QUrl>
 
@@ -9,7 +10,8 @@ class QLocalServer;
 class QLocalSocket;
 
 // Keeps one running app per user and container: a second start hands its link (or just a
-// request to come forward) to the running app and quits. The socket lives in a directory only
+// request to come forward) to the running app and quits, with the activation token its
+// launcher gave it, so the running app may take the focus. The socket lives in a directory only
 // this user can write to, and each end checks which user is on the other.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -21,6 +23,14 @@ public:
     // cannot switch users.
     void setOwnerUid(uint uid) { m_ownerUid = uid; }
     uint ownerUid() const { return m_ownerUid; }
+
+    // Sent with the next message: the token that lets the running app take the focus
+    // (Wayland's xdg-activation). An invalid one is not sent.
+    void setActivationToken(const QString& token) { m_activationToken = token; }
+    // The token a launcher gave this process (XDG_ACTIVATION_TOKEN), when valid.
+    static QString activationTokenFromEnvironment();
+    // Printable ASCII without spaces, 1 to 255 characters: what launchers and compositors use.
+    static bool isValidActivationToken(QByteArrayView token);
 
     // True when another instance of this user took the message; this process should then quit.
     bool forwardToRunningInstance(const QUrl& url, int timeoutMs = 1000);
@@ -42,14 +52,17 @@ public:
 
 signals:
     void urlReceived(const QUrl& url);
-    void activationRequested();
+    // Every message asks to come forward; the token is empty when none (or no valid one) came.
+    void activationRequested(const QString& activationToken);
     // A connection from another user was closed unread.
     void peerRefused();
 
 private:
     void readConnection();
     void serve(QLocalSocket* socket);
+    void answer(QLocalSocket* socket);
 
     QLocalServer* m_server = nullptr;
     uint m_ownerUid;
+    QString m_activationToken;
 };

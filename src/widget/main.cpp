@@ -6,9 +6,11 @@
 #include "CrashReporter.h"
 #include "HabitTiming.h"
 #include "IconProvider.h"
+#include "InputMethodChoice.h"
 #include "NamedColors.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
+#include "PrintOnlyOptions.h"
 #include "WidgetAutostart.h"
 #include "WidgetController.h"
 #include "WidgetSettings.h"
@@ -50,33 +52,64 @@ void grabAndQuit(QQuickWindow* window, const QString& path, bool configuration =
         });
     });
 }
+
+// The program's options, as --help lists them.
+struct Options {
+    QCommandLineParser parser;
+    const QCommandLineOption widget{QStringLiteral("widget-id"),
+                                    QStringLiteral("The widget to show (a UUID)."),
+                                    QStringLiteral("id")};
+    const QCommandLineOption dump{QStringLiteral("dump-state"),
+                                  QStringLiteral("Print what is shown after every reload.")};
+    const QCommandLineOption grab{QStringLiteral("grab"),
+                                  QStringLiteral("Save a picture of the widget and quit."),
+                                  QStringLiteral("png")};
+    const QCommandLineOption grabConfiguration{
+        QStringLiteral("grab-configuration"),
+        QStringLiteral("Save a picture of the configuration list and quit."), QStringLiteral("png")};
+
+    Options()
+    {
+        parser.addOptions({widget, dump, grab, grabConfiguration});
+        parser.addHelpOption();
+        parser.addVersionOption();
+    }
+};
+
+// The app's name, which keys the shared settings, and the version.
+void describe()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("brevant"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANT_VERSION));
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer without a display; processing them ends the program.
+    if (PrintOnlyOptions::requested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        // Nothing is read here: --version names the program itself.
+        QCoreApplication::setApplicationName(QStringLiteral("brevant-widget"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(BREVANT_VERSION));
+        Options().parser.process(app);
+    }
+    InputMethodChoice::applyBeforeApplication(argc, argv);
     // A 170-pixel card redrawn once a second needs no GPU; the software renderer keeps the
     // program small.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("brevant"));
+    describe();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brevant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("brevant-widget"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    const QCommandLineOption widgetOption(QStringLiteral("widget-id"),
-                                          QStringLiteral("The widget to show (a UUID)."),
-                                          QStringLiteral("id"));
-    const QCommandLineOption dumpOption(QStringLiteral("dump-state"),
-                                        QStringLiteral("Print what is shown after every reload."));
-    const QCommandLineOption grabOption(QStringLiteral("grab"),
-                                        QStringLiteral("Save a picture of the widget and quit."),
-                                        QStringLiteral("png"));
-    const QCommandLineOption grabConfigurationOption(
-        QStringLiteral("grab-configuration"),
-        QStringLiteral("Save a picture of the configuration list and quit."), QStringLiteral("png"));
-    parser.addOptions({widgetOption, dumpOption, grabOption, grabConfigurationOption});
-    parser.addHelpOption();
+    Options options;
+    QCommandLineParser& parser = options.parser;
+    const QCommandLineOption& widgetOption = options.widget;
+    const QCommandLineOption& dumpOption = options.dump;
+    const QCommandLineOption& grabOption = options.grab;
+    const QCommandLineOption& grabConfigurationOption = options.grabConfiguration;
     parser.process(app);
 
     // The app's container, shared preferences, store and log are only read here, never created

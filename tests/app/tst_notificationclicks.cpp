@@ -119,7 +119,7 @@ class TestNotificationClicks : public QObject {
         QSignalSpy opened(&app, &AppDelegate::notificationOpened);
         server->invokeAction(shown.id, QStringLiteral("default"), QStringLiteral("token-3"));
         QTRY_COMPARE(opened.size(), 1);
-        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("token-3"));
+        QCOMPARE(opened.constFirst().at(1).toString(), QStringLiteral("token-3"));
         QCoreApplication::processEvents();
 
         if (locked) {

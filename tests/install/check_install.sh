@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a throw-away prefix and checks what a desktop finds there: the two
-# programs, their menu entries, the icon in every size, the AppStream data and the PAM service,
-# and nothing else. desktop-file-validate and appstreamcli check the entries and the AppStream
+# programs, their menu entries and manual pages, the icon in every size, the AppStream data, the
+# PAM service, the copyright and the changelog, and nothing else. desktop-file-validate and appstreamcli check the entries and the AppStream
 # data; when one of them is missing the test ends as skipped (77) after the other checks.
 #
 #   check_install.sh <cmake> <build dir> <version>
@@ -66,9 +66,21 @@ fi
 
 [ -f "$prefix/etc/pam.d/brevant" ] || fail "the PAM service of the privacy lock is not installed"
 
+for page in brevant brevant-widget; do
+  man=$prefix/share/man/man1/$page.1.gz
+  if [ -f "$man" ]; then
+    gzip -dc "$man" | grep -q '^\.SH NAME' || fail "the manual page of $page is not one"
+  else
+    fail "the manual page of $page is not installed"
+  fi
+done
+[ -f "$prefix/share/doc/brevant/copyright" ] || fail "the copyright file is not installed"
+gzip -dc "$prefix/share/doc/brevant/changelog.Debian.gz" 2>/dev/null | head -n 1 |
+  grep -q "^brevant ($version-[0-9]*) " || fail "the Debian changelog is missing or not of $version"
+
 # Only what belongs to a user's installation: no libraries, headers or build tools.
 unexpected=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -Ev '^(bin/brevant|bin/brevant-widget|share/applications/brevant(-widget)?\.desktop|share/icons/hicolor/[^/]+/apps/brevant\.(png|svg)|share/metainfo/app\.brevant\.Brevant\.metainfo\.xml|etc/pam\.d/brevant)$')
+  grep -Ev '^(bin/brevant|bin/brevant-widget|share/applications/brevant(-widget)?\.desktop|share/icons/hicolor/[^/]+/apps/brevant\.(png|svg)|share/metainfo/app\.brevant\.Brevant\.metainfo\.xml|etc/pam\.d/brevant|share/man/man1/brevant(-widget)?\.1\.gz|share/doc/brevant/(copyright|changelog\.Debian\.gz)|share/lintian/overrides/brevant)$')
 [ -z "$unexpected" ] || fail "unexpected files are installed: $unexpected"
 
 skipped=()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,14 @@ bool loggedLine(const QString& part)
         if (line.contains(part))
             return true;
     return false;
+}
+
+QStringList receivedTokens(const QSignalSpy& activations)
+{
+    QStringList tokens;
+    for (const QList<QVariant>& arguments : activations)
+        tokens << arguments.constFirst().toString();
+    return tokens;
 }
 
 mode_t modeOf(const QString& path)
@@ -137,6 +146,103 @@ private slots:
         QCOMPARE(links.size(), url.isEmpty() ? 0 : 1);
         if (!url.isEmpty())
             QCOMPARE(links.constFirst().constFirst().toUrl(), url);
+    }
+
+    // The launcher's activation token goes with the link, so the running app may take the
+    // focus; one that could carry anything but a token is not passed on.
+    void forwardsTheActivationToken_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QString>("received");
+        const QByteArray longest(255, 'x');
+        QTest::newRow("link and token") << habitLink << QByteArray("7f3c2a_TIME123") << "7f3c2a_TIME123";
+        QTest::newRow("token without a link") << QUrl() << QByteArray("abc") << "abc";
+        QTest::newRow("no token") << habitLink << QByteArray() << "";
+        QTest::newRow("longest token") << habitLink << longest << QString::fromLatin1(longest);
+        QTest::newRow("too long") << habitLink << QByteArray(256, 'x') << "";
+        QTest::newRow("line break, a second message") << habitLink << QByteArray("a\nbrevant://x")
+                                                      << "";
+        QTest::newRow("space") << habitLink << QByteArray("a b") << "";
+        QTest::newRow("control character") << habitLink << QByteArray("a\x1b[2J") << "";
+        QTest::newRow("not ASCII") << habitLink << QByteArray("t\xc3\xb6ken") << "";
+    }
+
+    void forwardsTheActivationToken()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QByteArray, token);
+        QFETCH(QString, received);
+        SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy activations(&running, &SingleInstance::activationRequested);
+        QSignalSpy links(&running, &SingleInstance::urlReceived);
+
+        // As a start that a launcher gave the token.
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+        SingleInstance second;
+        second.setActivationToken(SingleInstance::activationTokenFromEnvironment());
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QVERIFY(second.forwardToRunningInstance(url));
+        QVERIFY(activations.wait());
+        QCOMPARE(activations.size(), 1);
+        QCOMPARE(activations.constFirst().constFirst().toString(), received);
+        QCOMPARE(links.size(), url.isEmpty() ? 0 : 1);
+        if (!url.isEmpty())
+            QCOMPARE(links.constFirst().constFirst().toUrl(), url);
+    }
+
+    // What other starts write: older ones only the link's line, others may add anything. The
+    // link is followed whenever its line is whole; a token is taken only as its own line.
+    void readsMessagesOfOtherStarts_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("activates");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("token");
+        const QByteArray link = habitLink.toEncoded();
+        QTest::newRow("older start: link only") << link + "\n" << true << true << "";
+        QTest::newRow("older start: nothing to open") << QByteArray("\n") << true << false << "";
+        QTest::newRow("token") << link + "\nactivation-token t1\n" << true << true << "t1";
+        QTest::newRow("token line cut short") << link + "\nactivation-token t1" << true << true << "";
+        QTest::newRow("unknown second line") << link + "\nsomething else\n" << true << true << "";
+        QTest::newRow("token without its name") << link + "\nt1\n" << true << true << "";
+        QTest::newRow("empty token") << link + "\nactivation-token \n" << true << true << "";
+        QTest::newRow("link cut short") << link << false << false << "";
+        QTest::newRow("too long") << QByteArray(5000, 'a') + "\n" << false << false << "";
+    }
+
+    void readsMessagesOfOtherStarts()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, activates);
+        QFETCH(bool, link);
+        QFETCH(QString, token);
+        SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy activations(&running, &SingleInstance::activationRequested);
+        QSignalSpy links(&running, &SingleInstance::urlReceived);
+
+        QLocalSocket other;
+        other.connectToServer(SingleInstance::socketPath());
+        QVERIFY(other.waitForConnected(5000));
+        other.write(message);
+        QVERIFY(other.waitForBytesWritten(5000));
+        other.disconnectFromServer();
+        // A start after it, whose token marks it, is answered after that message was read.
+        SingleInstance later;
+        later.setActivationToken(QStringLiteral("later"));
+        QVERIFY(later.forwardToRunningInstance(QUrl()));
+        QStringList tokens;
+        QTRY_VERIFY(receivedTokens(activations).contains(QStringLiteral("later")));
+        if (activates)
+            QTRY_COMPARE(activations.size(), 2);
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+        tokens = receivedTokens(activations);
+        tokens.removeOne(QStringLiteral("later"));
+        QCOMPARE(tokens, activates ? QStringList{token} : QStringList());
+        QCOMPARE(links.size(), link ? 1 : 0);
     }
 
     void clientRefusesWhatIsNotItsUsersSocket_data()
