@@ -6,8 +6,8 @@
 #include "CrashReporter.h"
 #include "HabitTiming.h"
 #include "IconProvider.h"
-#include "NamedColors.h"
 #include "PreferenceStore.h"
+#include "SystemAppearance.h"
 #include "Preferences.h"
 #include "WidgetAutostart.h"
 #include "WidgetController.h"
@@ -87,7 +87,9 @@ int main(int argc, char* argv[])
     CrashReporter::setWritesLogFile(false);
     // The language chosen in the app, else the system's.
     AppLanguage::shared().apply(Preferences::appLanguage());
-    NamedColors::shared().setDark(NamedColors::systemPrefersDark());
+    // The desktop's light or dark choice, followed while the widget runs.
+    SystemAppearance appearance;
+    appearance.start();
 
     QUuid widgetId;
     if (parser.isSet(widgetOption)) {

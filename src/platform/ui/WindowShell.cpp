@@ -1,6 +1,31 @@
 #include "WindowShell.h"
 
-WindowShell::WindowShell(QObject* parent) : QObject(parent) {}
+#include "LockState.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+WindowShell::WindowShell(QObject* parent) : QObject(parent)
+{
+    connect(&LockState::shared(), &LockState::lockedChanged, this, &WindowShell::lockedChanged);
+}
+
+bool WindowShell::isLocked() const
+{
+    return LockState::shared().isLocked();
+}
+
+void WindowShell::closeTopmost(QQuickWindow* window)
+{
+    if (!window || isLocked())
+        return;
+    // As typed: through the window, so the screen's own Escape and a sheet's closing answer.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+}
 
 void WindowShell::setRootViewController(ViewController* controller, bool crossDissolve)
 {

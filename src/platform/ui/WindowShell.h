@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <QQuickWindow>
+
 // What the window shows: the root screen, the screens presented over it in order, and
 // passing toasts. The QML window renders it; tests read it.
 class WindowShell : public QObject {
@@ -15,6 +17,8 @@ class WindowShell : public QObject {
     Q_PROPERTY(bool crossDissolve READ crossDissolve NOTIFY rootChanged)
     Q_PROPERTY(QList<QObject*> presentedViewControllers READ presentedObjects NOTIFY presentedChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+    // Whether the privacy lock covers the window: the window's own shortcuts rest meanwhile.
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
 
 public:
     explicit WindowShell(QObject* parent = nullptr);
@@ -34,6 +38,11 @@ public:
     // (false); when the user lets it go, `closeConfirmed` asks the window to close again.
     Q_INVOKABLE bool confirmClosing();
 
+    // Ctrl+W: closes what Escape closes (the top sheet, alert or pushed screen), by giving the
+    // focused item an Escape. Nothing behind the privacy lock.
+    Q_INVOKABLE void closeTopmost(QQuickWindow* window);
+    bool isLocked() const;
+
     void showToast(const QString& text);
     QString toastText() const { return m_toast; }
 
@@ -46,6 +55,7 @@ signals:
     void presentedChanged();
     void toastChanged();
     void closeConfirmed();
+    void lockedChanged();
 
 private:
     QPointer<ViewController> m_root;
