@@ -81,7 +81,7 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         // As it was left, before it shows.
         m_windowMemory = std::make_unique<WindowMemory>(m_window);
         m_windowMemory->restore();
-        m_window->show();
+        m_windowMemory->show();
         m_window->requestActivate();
     }
     QMetaObject::invokeMethod(this, &SceneDelegate::offerBackupAfterRepair, Qt::QueuedConnection);

@@ -65,8 +65,19 @@ void WindowMemory::restore()
     else
         m_window->setGeometry(frame);
     m_normal = m_window->geometry();
-    if (Preferences::isWindowMaximized())
-        m_window->setWindowStates(Qt::WindowMaximized);
+    m_maximize = Preferences::isWindowMaximized();
+}
+
+void WindowMemory::show()
+{
+    if (!m_window)
+        return;
+    // Through the QML window's own property: it applies its visibility once more as it first
+    // shows, and QWindow::show() would restore the normal state.
+    if (m_maximize)
+        m_window->setProperty("visibility", QWindow::Maximized);
+    else
+        m_window->show();
 }
 
 void WindowMemory::save()

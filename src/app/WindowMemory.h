@@ -17,6 +17,8 @@ class WindowMemory : public QObject {
 
     // Before the window shows; the first start keeps the window's own size.
     void restore();
+    // Shows the window, maximised when it was left so.
+    void show();
     // The window's normal frame and state into the preferences.
     void save();
 
@@ -31,4 +33,5 @@ class WindowMemory : public QObject {
     // maximising leaves behind, since a maximised window's own frame is the screen.
     QRect m_normal;
     QTimer m_settle;
+    bool m_maximize = false;
 };

@@ -162,7 +162,9 @@ int main(int argc, char* argv[])
 
     const auto comeForward = [&] {
         if (QQuickWindow* window = sceneDelegate.window()) {
-            window->show();
+            // Out of the task bar, but a maximised window stays maximised (show() would not).
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->setVisible(true);
             window->raise();
             window->requestActivate();
         }

@@ -116,7 +116,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString wizard = QStringLiteral("toNavControllerHabitCreation");
         const QString diary = QStringLiteral("DiaryEntryVC");
-        const QString discard = QStringLiteral("alert:") + Localization::text("alert.discard.title");
+        // The editor's question whether to throw the typed text away.
+        const QString discard = QStringLiteral("discard?");
 
         QTest::newRow("Ctrl+N on the list: new habit") << "Ctrl+N" << "list" << wizard;
         QTest::newRow("Ctrl+N in the settings") << "Ctrl+N" << "settings" << "SettingsVC";
@@ -147,6 +148,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, situation);
         QFETCH(QString, expected);
+        if (expected == QLatin1String("discard?"))
+            expected = QStringLiteral("alert:") + Localization::text("alert.discard.title");
         arrange(situation);
         QTest::keySequence(scene->window(), QKeySequence(keys));
         QTRY_COMPARE(shown(), expected);

@@ -53,6 +53,9 @@ Popup {
     // Announced by its title (or message) as a dialog; Tab stays inside while it is open.
     contentItem: ColumnLayout {
         spacing: 8
+        // Holds the keyboard as the alert opens, so Escape and Return reach it before an
+        // action is focused.
+        focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.heading !== "" ? popup.heading : popup.controller.message
         Accessible.description: popup.heading !== "" ? popup.controller.message : ""

@@ -26,13 +26,13 @@ AppWindowBase {
     // Ctrl+Q quits the way closing the window does; Ctrl+W closes what Escape closes. Both
     // work over sheets and alerts, and neither behind the privacy lock.
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequences: window.shell ? window.shell.desktopKeys(StandardKey.Quit, "Ctrl+Q") : []
         context: Qt.ApplicationShortcut
         enabled: window.shell !== null && !window.shell.locked
         onActivated: window.close()
     }
     Shortcut {
-        sequences: [StandardKey.Close]
+        sequences: window.shell ? window.shell.desktopKeys(StandardKey.Close, "Ctrl+W") : []
         context: Qt.ApplicationShortcut
         enabled: window.shell !== null && !window.shell.locked
         onActivated: window.shell.closeTopmost(window)

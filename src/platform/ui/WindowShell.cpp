@@ -16,6 +16,17 @@ bool WindowShell::isLocked() const
     return LockState::shared().isLocked();
 }
 
+QStringList WindowShell::desktopKeys(int standardKey, const QString& linuxKey)
+{
+    QStringList keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::StandardKey(standardKey)))
+        keys << key.toString(QKeySequence::PortableText);
+    // One key listed twice would make the shortcut ambiguous, and it would not fire.
+    if (!keys.contains(linuxKey))
+        keys << linuxKey;
+    return keys;
+}
+
 void WindowShell::closeTopmost(QQuickWindow* window)
 {
     if (!window || isLocked())

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QPointer>
-
 #include <QQuickWindow>
 
 // What the window shows: the root screen, the screens presented over it in order, and
@@ -42,6 +41,9 @@ public:
     // focused item an Escape. Nothing behind the privacy lock.
     Q_INVOKABLE void closeTopmost(QQuickWindow* window);
     bool isLocked() const;
+    // The keys of a standard action (QKeySequence::StandardKey) as the platform's theme names
+    // them, with the key Linux desktops use for it where the theme names none.
+    Q_INVOKABLE static QStringList desktopKeys(int standardKey, const QString& linuxKey);
 
     void showToast(const QString& text);
     QString toastText() const { return m_toast; }
