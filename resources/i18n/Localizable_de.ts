@@ -311,6 +311,11 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="shortcut.toolTip">
+        <extracomment>A button's hint: its name (%1) and the key that presses it (%2).</extracomment>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message id="accessibility.habit.add">
         <source>Add habit</source>
         <translation>Gewohnheit hinzufügen</translation>

@@ -2,6 +2,7 @@
 
 #include "AppDataArchive.h"
 #include "AppLanguage.h"
+#include "ButtonKeys.h"
 #include "CoreDataStack.h"
 #include "CrashReporter.h"
 #include "DataTransfer.h"
@@ -23,6 +24,7 @@
 #include "StoryboardRegistry.h"
 #include "UserNotificationCenter.h"
 #include "WidgetCenter.h"
+#include "WindowMemory.h"
 #include "Storyboards.h"
 #include "StoreHealth.h"
 #include "DateFormats.h"
@@ -57,15 +59,14 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
     m_shell = std::make_unique<WindowShell>();
     m_shell->setRootViewController(makeRootViewController());
 
-    const bool dark = prefersDarkAppearance();
-    NamedColors::shared().setDark(dark);
+    // The first guess; the desktop's portal may restyle once it answers.
+    NamedColors::shared().setDark(prefersDarkAppearance());
     if (!m_engine)
         createEngine();
     m_engine->setInitialProperties(
         {{QStringLiteral("storeUnavailable"), CoreDataStack::shared().storeFailedToLoad()},
          {QStringLiteral("backupDate"), latestBackupDate()},
-         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
-         {QStringLiteral("dark"), dark}});
+         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())}});
     // A language chosen in the settings retranslates every view at once.
     connect(&AppLanguage::shared(), &AppLanguage::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(windowUrl());
@@ -77,7 +78,10 @@ void SceneDelegate::willConnect(const QUrl& launchUrl)
         // The list's first read may have found the damage while the window was being made.
         if (StoreHealth::shared().isDamaged())
             showStoreDamaged();
-        m_window->show();
+        // As it was left, before it shows.
+        m_windowMemory = std::make_unique<WindowMemory>(m_window);
+        m_windowMemory->restore();
+        m_windowMemory->show();
         m_window->requestActivate();
     }
     QMetaObject::invokeMethod(this, &SceneDelegate::offerBackupAfterRepair, Qt::QueuedConnection);
@@ -131,6 +135,7 @@ void SceneDelegate::createEngine()
 {
     // Before the window is made, so that screen readers meet it with the lock's rules.
     ModalAccessibility::install();
+    ButtonKeys::install();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("icons"), new IconProvider);

@@ -14,6 +14,7 @@ class QQmlApplicationEngine;
 class QQmlComponent;
 class RootScreen;
 class ViewController;
+class WindowMemory;
 class WindowShell;
 
 // The window's delegate: builds the window with its root screen, opens habit links and
@@ -81,6 +82,7 @@ private:
     // Held until the window is built, so their compiled types are still there when it asks.
     std::vector<std::unique_ptr<QQmlComponent>> m_preparedViews;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WindowMemory> m_windowMemory;
     RootScreen* m_root = nullptr;
     // The last habit link that came while the lock was on.
     QUuid m_linkAfterUnlock;

@@ -12,6 +12,7 @@
 #include "SelfTest.h"
 #include "SessionLockWatcher.h"
 #include "SingleInstance.h"
+#include "SystemAppearance.h"
 #include "UserNotificationCenter.h"
 #include "WindowActivation.h"
 
@@ -153,6 +154,9 @@ int main(int argc, char* argv[])
     sceneDelegate.prepareViews();
     appDelegate.didFinishLaunching();
     sceneDelegate.willConnect(url);
+    // The desktop's light or dark choice, asked without waiting and followed while it runs.
+    SystemAppearance appearance;
+    appearance.start();
     DataTransfer::setRestoredHandler([&sceneDelegate] { sceneDelegate.followRestoredData(); });
     QObject::connect(&appDelegate, &AppDelegate::bannerRequested, &sceneDelegate,
                      &SceneDelegate::showBanner);

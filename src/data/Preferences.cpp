@@ -163,3 +163,32 @@ void Preferences::setHasUserDismissedForever(bool value)
 }
 bool Preferences::hasUserChoseLater() { return flag(standard(), "hasUserChoseLater"); }
 void Preferences::setHasUserChoseLater(bool value) { write(standard(), "hasUserChoseLater", value); }
+
+namespace {
+const char* const windowKeys[] = {"windowX", "windowY", "windowWidth", "windowHeight"};
+// Far beyond any desktop, near enough to zero that no sum of two overflows.
+constexpr qlonglong windowCoordinateLimit = 1 << 20;
+} // namespace
+
+std::optional<QRect> Preferences::windowGeometry()
+{
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const qlonglong value = standard().value(QLatin1String(windowKeys[i])).toLongLong(&ok);
+        if (!ok || value < -windowCoordinateLimit || value > windowCoordinateLimit)
+            return std::nullopt;
+        values[i] = int(value);
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+bool Preferences::isWindowMaximized() { return flag(standard(), "windowMaximized"); }
+
+void Preferences::setWindowGeometry(const QRect& geometry, bool maximized)
+{
+    const int values[4] = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+    for (int i = 0; i < 4; ++i)
+        standard().setValue(QLatin1String(windowKeys[i]), values[i]);
+    write(standard(), "windowMaximized", maximized);
+}

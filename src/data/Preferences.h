@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -62,6 +63,13 @@ public:
     static void setHasUserDismissedForever(bool value);
     static bool hasUserChoseLater();
     static void setHasUserChoseLater(bool value);
+
+    // The main window as it was left, in the standard store: its frame when not maximised
+    // (none until it was saved, or when what is stored is not four whole numbers in reach of a
+    // screen) and whether it was maximised.
+    static std::optional<QRect> windowGeometry();
+    static bool isWindowMaximized();
+    static void setWindowGeometry(const QRect& geometry, bool maximized);
 
     static constexpr int unlimitedChartRecords = 10000;
 };

@@ -22,6 +22,8 @@ WidgetController::WidgetController(const QUuid& widgetId, WidgetSettings& settin
     m_watcher = new StoreWatcher(AppGroup::containerPath(),
                                  AppGroup::containerFile(QStringLiteral("Brevant.sqlite")), this);
     connect(m_watcher, &StoreWatcher::storeChanged, this, &WidgetController::reload);
+    connect(this, &WidgetController::stateChanged, this, &WidgetController::paletteChanged);
+    connect(&NamedColors::shared(), &NamedColors::darkChanged, this, &WidgetController::paletteChanged);
 }
 
 WidgetController::~WidgetController()

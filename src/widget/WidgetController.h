@@ -23,7 +23,7 @@ class WidgetController : public QObject {
     Q_PROPERTY(QVariantList habitChoices READ habitChoices NOTIFY habitChoicesChanged)
     Q_PROPERTY(QString shownHabitId READ shownHabitId NOTIFY stateChanged)
     // The colours and fixed texts the views draw with, for the current appearance and habit.
-    Q_PROPERTY(QVariantMap palette READ palette NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap palette READ palette NOTIFY paletteChanged)
 
 public:
     WidgetController(const QUuid& widgetId, WidgetSettings& settings, QObject* parent = nullptr);
@@ -52,6 +52,8 @@ public:
 
 signals:
     void stateChanged();
+    // A new habit or a new look (the desktop turned light or dark).
+    void paletteChanged();
     void habitChoicesChanged();
 
 private:

@@ -9,6 +9,7 @@
 #include "InputMethodChoice.h"
 #include "NamedColors.h"
 #include "PreferenceStore.h"
+#include "SystemAppearance.h"
 #include "Preferences.h"
 #include "PrintOnlyOptions.h"
 #include "WidgetAutostart.h"
@@ -120,7 +121,9 @@ int main(int argc, char* argv[])
     CrashReporter::setWritesLogFile(false);
     // The language chosen in the app, else the system's.
     AppLanguage::shared().apply(Preferences::appLanguage());
-    NamedColors::shared().setDark(NamedColors::systemPrefersDark());
+    // The desktop's light or dark choice, followed while the widget runs.
+    SystemAppearance appearance;
+    appearance.start();
 
     QUuid widgetId;
     if (parser.isSet(widgetOption)) {

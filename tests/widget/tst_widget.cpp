@@ -7,6 +7,7 @@
 #include "HabitCell.h"
 #include "HabitQuery.h"
 #include "Localization.h"
+#include "NamedColors.h"
 #include "ObjectContext.h"
 #include "PreferenceStore.h"
 #include "Preferences.h"
@@ -269,6 +270,29 @@ private slots:
         QCOMPARE(choiceTitles(controller), choices);
         QCOMPARE(controller.cell()->title(), shown);
         QCOMPARE(controller.shownHabitId(), ids.at(chosen >= 0 ? chosen : 0).toString(QUuid::WithoutBraces));
+    }
+
+    // The desktop turning dark or light restyles the widget while it runs.
+    void widgetFollowsTheLook()
+    {
+        TestEnvironment environment;
+        Localization::configure(QLocale(QStringLiteral("en_US")));
+        makeHabits({"Smoking"});
+        const QUuid widgetId = QUuid::createUuid();
+        WidgetSettings settings(widgetId);
+        readAsWidget();
+        PreferenceStore::setReadOnly(true);
+        WidgetController controller(widgetId, settings);
+        controller.reload();
+        NamedColors::shared().setDark(false);
+        const QVariantMap light = controller.palette();
+        QSignalSpy restyled(&controller, &WidgetController::paletteChanged);
+        NamedColors::shared().setDark(true);
+        QCOMPARE(restyled.count(), 1);
+        QVERIFY(controller.palette().value(QStringLiteral("surface")) != light.value(QStringLiteral("surface")));
+        NamedColors::shared().setDark(false);
+        QCOMPARE(restyled.count(), 2);
+        QCOMPARE(controller.palette(), light);
     }
 
     // The widget program only reads: on a container the app left (the store closed, so no -wal

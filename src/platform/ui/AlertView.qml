@@ -54,6 +54,9 @@ Popup {
     // out whole as it appears (title and message), as alert dialogs are; a sheet is a dialog.
     contentItem: ColumnLayout {
         spacing: 8
+        // Holds the keyboard as the alert opens, so Escape and Return reach it before an
+        // action is focused.
+        focus: true
         Accessible.role: popup.sheet ? Accessible.Dialog : Accessible.AlertMessage
         Accessible.name: popup.heading !== "" ? popup.heading : popup.controller.message
         Accessible.description: popup.heading !== "" ? popup.controller.message : ""

@@ -23,6 +23,21 @@ AppWindowBase {
         function onCloseConfirmed() { window.close() }
     }
 
+    // Ctrl+Q quits the way closing the window does; Ctrl+W closes what Escape closes. Both
+    // work over sheets and alerts, and neither behind the privacy lock.
+    Shortcut {
+        sequences: window.shell ? window.shell.desktopKeys(StandardKey.Quit, "Ctrl+Q") : []
+        context: Qt.ApplicationShortcut
+        enabled: window.shell !== null && !window.shell.locked
+        onActivated: window.close()
+    }
+    Shortcut {
+        sequences: window.shell ? window.shell.desktopKeys(StandardKey.Close, "Ctrl+W") : []
+        context: Qt.ApplicationShortcut
+        enabled: window.shell !== null && !window.shell.locked
+        onActivated: window.shell.closeTopmost(window)
+    }
+
     ShellView {
         objectName: "shellView"
         anchors.fill: parent

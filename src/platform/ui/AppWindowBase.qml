@@ -8,7 +8,8 @@ import Brevant.Shell
 ApplicationWindow {
     id: window
 
-    property bool dark: false
+    // Follows the desktop's choice as it changes (a picture of one look may set it).
+    property bool dark: NamedColors.dark
 
     width: 390
     height: 844

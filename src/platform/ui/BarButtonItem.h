@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,6 +15,10 @@ class BarButtonItem : public QObject {
     Q_PROPERTY(QString icon READ icon CONSTANT)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool flexibleSpace READ isFlexibleSpace CONSTANT)
+    // The key that presses it while its bar shows (portable text, for QML's Shortcut), and
+    // what hovering shows: the title with the key as the desktop writes it.
+    Q_PROPERTY(QString shortcut READ shortcutText CONSTANT)
+    Q_PROPERTY(QString toolTip READ toolTip CONSTANT)
 
 public:
     BarButtonItem(QString title, QString icon, std::function<void()> action, QObject* parent = nullptr)
@@ -39,6 +44,11 @@ public:
         }
     }
     bool isFlexibleSpace() const { return m_flexible; }
+    QKeySequence shortcut() const { return m_shortcut; }
+    // Set before the item is shown.
+    void setShortcut(const QKeySequence& shortcut) { m_shortcut = shortcut; }
+    QString shortcutText() const { return m_shortcut.toString(QKeySequence::PortableText); }
+    QString toolTip() const;
     Q_INVOKABLE void trigger()
     {
         if (m_enabled && m_action)
@@ -51,6 +61,7 @@ signals:
 private:
     QString m_title, m_icon;
     std::function<void()> m_action;
+    QKeySequence m_shortcut;
     bool m_enabled = true;
     bool m_flexible = false;
 };

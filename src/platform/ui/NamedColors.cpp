@@ -107,10 +107,12 @@ void NamedColors::setDark(bool dark)
     emit darkChanged();
 }
 
-bool NamedColors::systemPrefersDark()
+bool NamedColors::systemPrefersDark(std::optional<ColorSchemePortal::Scheme> portal)
 {
     const QByteArray chosen = qgetenv("BREVANT_APPEARANCE");
     if (!chosen.isEmpty())
         return chosen == "dark";
+    if (portal && *portal != ColorSchemePortal::Scheme::noPreference)
+        return *portal == ColorSchemePortal::Scheme::dark;
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ColorSchemePortal.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // The app's named colours ("habitColor1" … "habitColor21" and the card, control and text
 // colours), each with a light and a dark value, looked up by name from C++ and QML; and the
@@ -37,8 +41,9 @@ public:
     static constexpr int habitColorCount = 21;
 
     bool isDark() const { return m_dark; }
-    // The appearance the desktop asks for (or BREVANT_APPEARANCE=light|dark, for screenshots).
-    static bool systemPrefersDark();
+    // The appearance the desktop asks for: BREVANT_APPEARANCE=light|dark (for screenshots)
+    // over the portal's colour scheme over the palette.
+    static bool systemPrefersDark(std::optional<ColorSchemePortal::Scheme> portal = std::nullopt);
     void setDark(bool dark);
 
 signals:

@@ -145,12 +145,20 @@ Page {
                 icon.color: page.barTint
                 Material.foreground: page.barTextTint
                 onClicked: modelData.trigger()
-                // Icon buttons speak and show their title.
+                // Icon buttons speak and show their title; hovering shows the key as well.
                 Accessible.name: modelData.title
                 Accessible.onPressAction: modelData.trigger()
-                ToolTip.visible: modelData.icon !== "" && modelData.title !== "" && hovered
+                ToolTip.visible: hovered && modelData.title !== ""
+                                 && (modelData.icon !== "" || modelData.shortcut !== "")
                 ToolTip.delay: 600
-                ToolTip.text: modelData.title
+                ToolTip.text: modelData.toolTip
+                // Works while the button can be pressed: not under a sheet, an alert or a
+                // menu (they block the window's shortcuts), nor behind the privacy lock.
+                Shortcut {
+                    sequence: modelData.shortcut
+                    enabled: modelData.shortcut !== "" && button.visible && button.enabled
+                    onActivated: modelData.trigger()
+                }
             }
         }
     }

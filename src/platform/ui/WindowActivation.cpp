@@ -7,7 +7,9 @@ void WindowActivation::bringForward(QWindow* window, const QString& activationTo
 {
     if (!window)
         return;
-    window->show();
+    // Out of the task bar, but a maximised window stays maximised (show() would not).
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->setVisible(true);
     window->raise();
     // Qt 6.4's xdg-shell takes the token from XDG_ACTIVATION_TOKEN when asked to activate and
     // offers no other way in; it is put there only for this call, so no later activation or

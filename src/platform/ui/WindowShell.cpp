@@ -1,6 +1,42 @@
 #include "WindowShell.h"
 
-WindowShell::WindowShell(QObject* parent) : QObject(parent) {}
+#include "LockState.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+WindowShell::WindowShell(QObject* parent) : QObject(parent)
+{
+    connect(&LockState::shared(), &LockState::lockedChanged, this, &WindowShell::lockedChanged);
+}
+
+bool WindowShell::isLocked() const
+{
+    return LockState::shared().isLocked();
+}
+
+QStringList WindowShell::desktopKeys(int standardKey, const QString& linuxKey)
+{
+    QStringList keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::StandardKey(standardKey)))
+        keys << key.toString(QKeySequence::PortableText);
+    // One key listed twice would make the shortcut ambiguous, and it would not fire.
+    if (!keys.contains(linuxKey))
+        keys << linuxKey;
+    return keys;
+}
+
+void WindowShell::closeTopmost(QQuickWindow* window)
+{
+    if (!window || isLocked())
+        return;
+    // As typed: through the window, so the screen's own Escape and a sheet's closing answer.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+}
 
 void WindowShell::setRootViewController(ViewController* controller, bool crossDissolve)
 {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QQuickWindow>
 
 // What the window shows: the root screen, the screens presented over it in order, and
 // passing toasts. The QML window renders it; tests read it.
@@ -18,6 +19,8 @@ class WindowShell : public QObject {
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     // Toasts pass above every sheet and alert, beneath the privacy lock's cover.
     Q_PROPERTY(int toastLevel READ toastLevel CONSTANT)
+    // Whether the privacy lock covers the window: the window's own shortcuts rest meanwhile.
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
 
 public:
     explicit WindowShell(QObject* parent = nullptr);
@@ -37,6 +40,14 @@ public:
     // (false); when the user lets it go, `closeConfirmed` asks the window to close again.
     Q_INVOKABLE bool confirmClosing();
 
+    // Ctrl+W: closes what Escape closes (the top sheet, alert or pushed screen), by giving the
+    // focused item an Escape. Nothing behind the privacy lock.
+    Q_INVOKABLE void closeTopmost(QQuickWindow* window);
+    bool isLocked() const;
+    // The keys of a standard action (QKeySequence::StandardKey) as the platform's theme names
+    // them, with the key Linux desktops use for it where the theme names none.
+    Q_INVOKABLE static QStringList desktopKeys(int standardKey, const QString& linuxKey);
+
     void showToast(const QString& text);
     QString toastText() const { return m_toast; }
     static int toastLevel() { return LockState::coverLevel - 1; }
@@ -50,6 +61,7 @@ signals:
     void presentedChanged();
     void toastChanged();
     void closeConfirmed();
+    void lockedChanged();
 
 private:
     QPointer<ViewController> m_root;

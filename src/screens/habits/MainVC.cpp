@@ -81,6 +81,9 @@ void MainVC::makeToolbar()
     auto* edit = new BarButtonItem(Localization::text("button.edit"), {}, [this] { onEditHabitsButtonPressed(); });
     auto* settings = new BarButtonItem(Localization::text("accessibility.settings"),
                                        QStringLiteral("action-settings"), [this] { onSettingsButtonPressed(); });
+    // The desktop's keys for a new document and for preferences.
+    add->setShortcut(QKeySequence::New);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     for (QObject* old : toolbarItems())
         old->deleteLater();
     setToolbarItems({settings, BarButtonItem::flexibleSpaceItem(nullptr), edit,
