@@ -9,6 +9,8 @@
 #   BREVANT_PACKAGE_LINT_REQUIRED=1  without lintian, build nothing and exit 77 (skipped)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout, so the package check's build beside build/ shares its objects.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 if [ "${BREVANT_PACKAGE_LINT_REQUIRED:-0}" = 1 ] && ! command -v lintian >/dev/null; then
   echo "SKIP: lintian is not installed (run scripts/install-deps.sh)"
   exit 77

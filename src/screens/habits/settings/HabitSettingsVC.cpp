@@ -90,15 +90,12 @@ void HabitSettingsVC::buildRows()
                 (self.data()->*action)();
         };
     };
-    // The pickers' own names for the current icon and colour, for whoever cannot see them.
-    const auto nameOf = [](const QString& id) { return Localization::hasText(id) ? Localization::text(id) : QString(); };
     QList<TableSection> sections;
     sections.append(TableSection{{}, {}, {
         {QStringLiteral("icon"), Localization::text("settings.icon"), {}, current->namedIcon(), color, false, false,
-         run(&HabitSettingsVC::openIconPicker), {}, nameOf(QStringLiteral("icon.name.") + current->namedIcon())},
+         run(&HabitSettingsVC::openIconPicker), {}},
         {QStringLiteral("color"), Localization::text("settings.color"), {}, QStringLiteral("settings-color"), {},
-         false, false, run(&HabitSettingsVC::openColorPicker), {},
-         nameOf(QStringLiteral("color.name.") + current->namedColor())},
+         false, false, run(&HabitSettingsVC::openColorPicker), {}},
         {QStringLiteral("name"), Localization::text("settings.name"), current->name(), QStringLiteral("settings-name"),
          {}, false, false, run(&HabitSettingsVC::openNameDialog), {}},
     }});
@@ -121,6 +118,10 @@ void HabitSettingsVC::buildRows()
          DurationFormatter::timeAmountFull(current->dailySpentTime()), QStringLiteral("wasted-time"), {}, false,
          false, run(&HabitSettingsVC::openTimeSheet), {}},
     }});
+    // The pickers' own names for the current icon and colour, for whoever cannot see them.
+    const auto nameOf = [](const QString& id) { return Localization::hasText(id) ? Localization::text(id) : QString(); };
+    sections[0].rows[0].spokenDetail = nameOf(QStringLiteral("icon.name.") + current->namedIcon());
+    sections[0].rows[1].spokenDetail = nameOf(QStringLiteral("color.name.") + current->namedColor());
     m_contents->setSections(sections);
 }
 

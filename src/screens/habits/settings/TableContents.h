@@ -23,7 +23,7 @@ struct TableRow {
     std::function<void(bool)> onChange;
     // Read out after the title where the row shows its value only as a picture (the habit's
     // icon, its colour).
-    QString spokenDetail;
+    QString spokenDetail = {};
 };
 
 struct TableSection {
