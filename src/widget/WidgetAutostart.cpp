@@ -2,6 +2,7 @@
 
 #include "AppGroup.h"
 #include "Localization.h"
+#include "WakeAutostart.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,20 +13,6 @@ QString WidgetAutostart::entryPath(const QUuid& widgetId)
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart/brevant-widget-") + widgetId.toString(QUuid::WithoutBraces) +
            QStringLiteral(".desktop");
-}
-
-QString WidgetAutostart::quotedArgument(const QString& argument)
-{
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    // Inside the entry's string value a backslash is itself escaped once more.
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 bool WidgetAutostart::install(const QUuid& widgetId, const QString& executable)
@@ -42,7 +29,7 @@ bool WidgetAutostart::install(const QUuid& widgetId, const QString& executable)
         QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\nIcon=brevant\n"
                        "Exec=%3 --widget-id %4\nNoDisplay=true\nX-GNOME-Autostart-enabled=true\n")
             .arg(Localization::text("widget.autostart.name"),
-                 Localization::text("widget.autostart.comment"), quotedArgument(executable),
+                 Localization::text("widget.autostart.comment"), WakeAutostart::quotedArgument(executable),
                  widgetId.toString(QUuid::WithoutBraces));
     file.write(entry.toUtf8());
     return file.commit();

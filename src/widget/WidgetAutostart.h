@@ -10,7 +10,4 @@ public:
     // Writes the entry starting `executable` for this widget; false when it cannot be written.
     static bool install(const QUuid& widgetId, const QString& executable);
     static void remove(const QUuid& widgetId);
-    // An argument as a desktop entry's Exec line needs it: quoted, with its reserved
-    // characters escaped.
-    static QString quotedArgument(const QString& argument);
 };

@@ -357,6 +357,8 @@ private slots:
         QTest::newRow("space") << "/opt/my apps/brevant-widget" << "\"/opt/my apps/brevant-widget\"";
         // Escaped for the Exec line, then once more for the entry's string value.
         QTest::newRow("reserved") << "/tmp/a\"b$c`d\\e" << "\"/tmp/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\"";
+        // A lone % would start a field code the launcher expands.
+        QTest::newRow("percent") << "/opt/100%/brevant-widget" << "\"/opt/100%%/brevant-widget\"";
     }
 
     void autostartEntry()
