@@ -17,7 +17,7 @@
     </message>
     <message id="habit.reason.smoking.1">
         <source>I want to breathe freely again</source>
-        <translation>Je veux respirer librement à nouveau</translation>
+        <translation>Je veux retrouver mon souffle</translation>
     </message>
     <message id="habit.reason.smoking.2">
         <source>I don't want to smell of smoke anymore</source>
