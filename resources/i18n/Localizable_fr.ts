@@ -129,7 +129,7 @@
     </message>
     <message id="habit.name.lie">
         <source>Lying</source>
-        <translation>Mensonge</translation>
+        <translation>Mensonges</translation>
     </message>
     <message id="habit.name.quarrel">
         <source>Quarrelling</source>
@@ -886,7 +886,7 @@
     </message>
     <message id="label.goal.from.now">
         <source>From now</source>
-        <translation>À partir de maintenant</translation>
+        <translation>Dès maintenant</translation>
     </message>
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message id="statistic.label.starting.point">
         <source>Started on</source>
-        <translation>Début le</translation>
+        <translation>Date de début</translation>
     </message>
     <message id="statistic.label.total.resets">
         <source>Relapses</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message id="motivation.label.birthdate.hint">
         <source>Tap to enter your birth date and see how much time you have lived</source>
-        <translation>Touche ici pour saisir ta date de naissance et voir combien de temps tu as déjà vécu</translation>
+        <translation>Clique ici pour saisir ta date de naissance et voir combien de temps tu as déjà vécu</translation>
     </message>
     <message id="accessibility.motivation.age">
         <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message id="backup.cli.running">
         <source>Brevant is open. Close it first, or restore from its settings.</source>
-        <translation>Brevant est ouvert. Ferme-le d’abord, ou restaure depuis ses réglages.</translation>
+        <translation>Brevant est ouvert. Ferme-le d’abord, ou restaure tes données depuis ses réglages.</translation>
     </message>
     <message id="backup.cli.confirm">
         <source>Replace your data with the file's? [y/N] </source>
@@ -1810,7 +1810,7 @@
     </message>
     <message id="backup.problem.special">
         <source>The file is not a regular file (a pipe, device, socket or folder) and is not read.</source>
-        <translation>Ce n’est pas un fichier ordinaire (mais un tube, un périphérique, un socket ou un dossier) : il n’est pas lu.</translation>
+        <translation>Ce n’est pas un fichier ordinaire (tube, périphérique, socket ou dossier) : il ne sera pas lu.</translation>
     </message>
     <message id="backup.problem.encoding">
         <source>The file stores its text as %1; Brevant restores only files in UTF-8.</source>
