@@ -153,7 +153,7 @@
     </message>
     <message id="format.achieved.goal">
         <source>%1 reached!</source>
-        <translation>¡%1 conseguido!</translation>
+        <translation>¡Meta alcanzada: %1!</translation>
     </message>
     <message id="motivational.shout.1">
         <source>Keep it up!</source>
@@ -462,7 +462,7 @@
     </message>
     <message id="title.alert.moneywasted">
         <source>Money spent per day</source>
-        <translation>Gasto diario</translation>
+        <translation>Dinero gastado al día</translation>
     </message>
     <message id="button.currency">
         <source>Currency: %1</source>
@@ -858,15 +858,15 @@
     </message>
     <message id="segment.goals.completed">
         <source>Completed</source>
-        <translation>Conseguidas</translation>
+        <translation>Alcanzadas</translation>
     </message>
     <message id="message.empty.state.goals">
         <source>No goal reached yet. Keep going!</source>
-        <translation>Aún no has conseguido ninguna meta. ¡Sigue así!</translation>
+        <translation>Aún no has alcanzado ninguna meta. ¡Sigue adelante!</translation>
     </message>
     <message id="message.alert.current.goal">
         <source>Show this goal as your current goal until you reach it?</source>
-        <translation>¿Mostrar esta meta como tu meta actual hasta que la consigas?</translation>
+        <translation>¿Mostrar esta meta como tu meta actual hasta que la alcances?</translation>
     </message>
     <message id="button.set">
         <source>Set</source>
