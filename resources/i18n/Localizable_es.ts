@@ -950,7 +950,7 @@
     </message>
     <message id="message.empty.state.rewards">
         <source>Treat yourself with what you save: add a reward to save up for.</source>
-        <translation>Date un capricho con lo que ahorras: añade un premio para el que ahorrar.</translation>
+        <translation>Date un capricho con lo que ahorras: añade un premio al que destinar tu dinero.</translation>
     </message>
     <message id="message.empty.state.investments">
         <source>Put the time you win back to good use: add something to invest it in.</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message id="statistic.chart.spendings.empty">
         <source>No relapse has cost anything of this kind yet.</source>
-        <translation>Ninguna recaída ha costado nada de este tipo todavía.</translation>
+        <translation>Aún no hay recaídas con un coste de este tipo.</translation>
     </message>
     <message id="statistic.chart.options.title">
         <source>Show the last</source>
@@ -1238,7 +1238,7 @@
     </message>
     <message id="affirmations.error.msg">
         <source>Keep at least two affirmations: the overview shows them in turn.</source>
-        <translation>Conserva al menos dos afirmaciones: el resumen las muestra por turnos.</translation>
+        <translation>Conserva al menos dos afirmaciones: el resumen las va mostrando una tras otra.</translation>
     </message>
     <message id="settings.icon">
         <source>Icon</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message id="accessibility.organize.reveal.delete">
         <source>Show Delete for %1</source>
-        <translation>Mostrar Eliminar para %1</translation>
+        <translation>Mostrar «Eliminar» para %1</translation>
     </message>
     <message id="accessibility.organize.move">
         <source>Move %1</source>
