@@ -117,7 +117,7 @@
     </message>
     <message id="quote.28">
         <source>Whoever strives with ceaseless effort, him we can redeem. – Johann Wolfgang von Goethe</source>
-        <translation>Chi si sforza sempre, con fatica incessante, lui possiamo redimerlo. – Johann Wolfgang von Goethe</translation>
+        <translation>Chi sempre si affanna e si sforza, noi lo possiamo salvare. – Johann Wolfgang von Goethe</translation>
     </message>
     <message id="quote.29">
         <source>Not art and science serve alone; patience must in the work be shown. – Johann Wolfgang von Goethe</source>
@@ -241,7 +241,7 @@
     </message>
     <message id="quote.59">
         <source>Nothing is enough for the man to whom enough is too little. – Epicurus</source>
-        <translation>Nulla basta a chi non basta il poco. – Epicuro</translation>
+        <translation>Niente basta a chi trova troppo poco ciò che basta. – Epicuro</translation>
     </message>
     <message id="quote.60">
         <source>Never suffer an exception to occur till the new habit is securely rooted in your life. – William James</source>
