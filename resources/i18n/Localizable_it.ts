@@ -478,7 +478,7 @@
     </message>
     <message id="label.habit.creation.step3.hint">
         <source>Your abstinence counts from this moment.</source>
-        <translation>La tua astinenza si conta da questo momento.</translation>
+        <translation>La tua astinenza parte da questo momento.</translation>
     </message>
     <message id="title.icon.selection">
         <source>Choose an icon</source>
@@ -982,7 +982,7 @@
     </message>
     <message id="title.section.savings.past.time">
         <source>Time given to the habit since that day</source>
-        <translation>Tempo dato all'abitudine da quel giorno</translation>
+        <translation>Tempo dedicato all'abitudine da quel giorno</translation>
     </message>
     <message id="label.reward.default.name">
         <source>New reward</source>
