@@ -29,7 +29,7 @@
     </message>
     <message id="habit.reason.drugs.1">
         <source>I want to be in charge of my own mind</source>
-        <translation>Quero ser dono da minha própria mente</translation>
+        <translation>Quero ter o controle da minha própria mente</translation>
     </message>
     <message id="habit.reason.drugs.2">
         <source>I want to feel good without needing anything</source>
@@ -49,11 +49,11 @@
     </message>
     <message id="habit.reason.porn.3">
         <source>I want to feel good about myself</source>
-        <translation>Quero me sentir bem comigo mesmo</translation>
+        <translation>Quero me sentir bem comigo</translation>
     </message>
     <message id="habit.reason.weed.1">
         <source>I want to feel motivated again</source>
-        <translation>Quero voltar a me sentir motivado</translation>
+        <translation>Quero voltar a ter motivação</translation>
     </message>
     <message id="habit.reason.weed.2">
         <source>I want a sharper memory and a clearer mind</source>
@@ -177,7 +177,7 @@
     </message>
     <message id="habit.reason.coffee.2">
         <source>I want to sleep better and feel calmer</source>
-        <translation>Quero dormir melhor e ficar mais calmo</translation>
+        <translation>Quero dormir melhor e ter mais calma</translation>
     </message>
     <message id="habit.reason.lie.1">
         <source>I want people to be able to trust me</source>
