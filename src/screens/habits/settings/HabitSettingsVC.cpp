@@ -120,8 +120,12 @@ void HabitSettingsVC::buildRows()
     }});
     // The pickers' own names for the current icon and colour, for whoever cannot see them.
     const auto nameOf = [](const QString& id) { return Localization::hasText(id) ? Localization::text(id) : QString(); };
-    sections[0].rows[0].spokenDetail = nameOf(QStringLiteral("icon.name.") + current->namedIcon());
-    sections[0].rows[1].spokenDetail = nameOf(QStringLiteral("color.name.") + current->namedColor());
+    for (TableRow& row : sections[0].rows) {
+        if (row.key == QLatin1String("icon"))
+            row.spokenDetail = nameOf(QStringLiteral("icon.name.") + current->namedIcon());
+        else if (row.key == QLatin1String("color"))
+            row.spokenDetail = nameOf(QStringLiteral("color.name.") + current->namedColor());
+    }
     m_contents->setSections(sections);
 }
 
