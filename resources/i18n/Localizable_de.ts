@@ -360,9 +360,12 @@
         <source>%1, relapse</source>
         <translation>%1, Rückfall</translation>
     </message>
-    <message id="accessibility.calendar.day.entries">
-        <source>%1, diary entries: %2</source>
-        <translation>%1, Tagebucheinträge: %2</translation>
+    <message id="accessibility.calendar.day.entries" numerus="yes">
+        <source>%1, %n diary entry(s)</source>
+        <translation>
+            <numerusform>%1, %n Tagebucheintrag</numerusform>
+            <numerusform>%1, %n Tagebucheinträge</numerusform>
+        </translation>
     </message>
     <message id="notification.permission.title">
         <source>Celebrate every goal</source>
@@ -1184,9 +1187,12 @@
         <source>Your age</source>
         <translation>Dein Alter</translation>
     </message>
-    <message id="motivation.label.years">
-        <source>years</source>
-        <translation>Jahre</translation>
+    <message id="motivation.label.years" numerus="yes">
+        <source>year(s)</source>
+        <translation>
+            <numerusform>Jahr</numerusform>
+            <numerusform>Jahre</numerusform>
+        </translation>
     </message>
     <message id="motivation.label.since.birthday">
         <source>since your last birthday</source>
@@ -1196,9 +1202,12 @@
         <source>Tap to enter your birth date and see how much time you have lived</source>
         <translation>Tippe, um dein Geburtsdatum einzugeben und zu sehen, wie viel Zeit du schon gelebt hast</translation>
     </message>
-    <message id="accessibility.motivation.age">
-        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
-        <translation>Dein Alter: %1 Jahre und %2 seit deinem letzten Geburtstag. Geburtsdatum ändern</translation>
+    <message id="accessibility.motivation.age" numerus="yes">
+        <source>Your age: %n year(s) and %1 since your last birthday. Change birth date</source>
+        <translation>
+            <numerusform>Dein Alter: %n Jahr und %1 seit deinem letzten Geburtstag. Geburtsdatum ändern</numerusform>
+            <numerusform>Dein Alter: %n Jahre und %1 seit deinem letzten Geburtstag. Geburtsdatum ändern</numerusform>
+        </translation>
     </message>
     <message id="motivation.title.reasons">
         <source>My reasons</source>
@@ -1303,14 +1312,6 @@
     <message id="settings.language.system">
         <source>System language (%1)</source>
         <translation>Systemsprache (%1)</translation>
-    </message>
-    <message id="settings.language.english">
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message id="settings.language.german">
-        <source>German</source>
-        <translation>Deutsch</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1803,6 +1804,11 @@
     <message id="backup.cli.confirm">
         <source>Replace your data with the file's? [y/N] </source>
         <translation>Deine Daten durch die der Datei ersetzen? [j/N] </translation>
+    </message>
+    <message id="backup.cli.yes">
+        <source>y|yes</source>
+        <extracomment>The answers to the question above that mean yes, lower case, separated by |; the first is the letter the question shows.</extracomment>
+        <translation>j|ja</translation>
     </message>
     <message id="backup.cli.backup">
         <source>Your previous data is kept in %1</source>

@@ -360,9 +360,12 @@
         <source>%1, relapse</source>
         <translation>%1, relapse</translation>
     </message>
-    <message id="accessibility.calendar.day.entries">
-        <source>%1, diary entries: %2</source>
-        <translation>%1, diary entries: %2</translation>
+    <message id="accessibility.calendar.day.entries" numerus="yes">
+        <source>%1, %n diary entry(s)</source>
+        <translation>
+            <numerusform>%1, %n diary entry</numerusform>
+            <numerusform>%1, %n diary entries</numerusform>
+        </translation>
     </message>
     <message id="notification.permission.title">
         <source>Celebrate every goal</source>
@@ -1184,9 +1187,12 @@
         <source>Your age</source>
         <translation>Your age</translation>
     </message>
-    <message id="motivation.label.years">
-        <source>years</source>
-        <translation>years</translation>
+    <message id="motivation.label.years" numerus="yes">
+        <source>year(s)</source>
+        <translation>
+            <numerusform>year</numerusform>
+            <numerusform>years</numerusform>
+        </translation>
     </message>
     <message id="motivation.label.since.birthday">
         <source>since your last birthday</source>
@@ -1196,9 +1202,12 @@
         <source>Tap to enter your birth date and see how much time you have lived</source>
         <translation>Tap to enter your birth date and see how much time you have lived</translation>
     </message>
-    <message id="accessibility.motivation.age">
-        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
-        <translation>Your age: %1 years and %2 since your last birthday. Change birth date</translation>
+    <message id="accessibility.motivation.age" numerus="yes">
+        <source>Your age: %n year(s) and %1 since your last birthday. Change birth date</source>
+        <translation>
+            <numerusform>Your age: %n year and %1 since your last birthday. Change birth date</numerusform>
+            <numerusform>Your age: %n years and %1 since your last birthday. Change birth date</numerusform>
+        </translation>
     </message>
     <message id="motivation.title.reasons">
         <source>My reasons</source>
@@ -1303,14 +1312,6 @@
     <message id="settings.language.system">
         <source>System language (%1)</source>
         <translation>System language (%1)</translation>
-    </message>
-    <message id="settings.language.english">
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message id="settings.language.german">
-        <source>German</source>
-        <translation>German</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1803,6 +1804,11 @@
     <message id="backup.cli.confirm">
         <source>Replace your data with the file's? [y/N] </source>
         <translation>Replace your data with the file's? [y/N] </translation>
+    </message>
+    <message id="backup.cli.yes">
+        <source>y|yes</source>
+        <extracomment>The answers to the question above that mean yes, lower case, separated by |; the first is the letter the question shows.</extracomment>
+        <translation>y|yes</translation>
     </message>
     <message id="backup.cli.backup">
         <source>Your previous data is kept in %1</source>

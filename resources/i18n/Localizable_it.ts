@@ -360,9 +360,12 @@
         <source>%1, relapse</source>
         <translation>%1, ricaduta</translation>
     </message>
-    <message id="accessibility.calendar.day.entries">
-        <source>%1, diary entries: %2</source>
-        <translation>%1, voci del diario: %2</translation>
+    <message id="accessibility.calendar.day.entries" numerus="yes">
+        <source>%1, %n diary entry(s)</source>
+        <translation>
+            <numerusform>%1, %n voce del diario</numerusform>
+            <numerusform>%1, %n voci del diario</numerusform>
+        </translation>
     </message>
     <message id="notification.permission.title">
         <source>Celebrate every goal</source>
@@ -1184,9 +1187,12 @@
         <source>Your age</source>
         <translation>La tua età</translation>
     </message>
-    <message id="motivation.label.years">
-        <source>years</source>
-        <translation>anni</translation>
+    <message id="motivation.label.years" numerus="yes">
+        <source>year(s)</source>
+        <translation>
+            <numerusform>anno</numerusform>
+            <numerusform>anni</numerusform>
+        </translation>
     </message>
     <message id="motivation.label.since.birthday">
         <source>since your last birthday</source>
@@ -1196,9 +1202,12 @@
         <source>Tap to enter your birth date and see how much time you have lived</source>
         <translation>Tocca per inserire la tua data di nascita e vedere quanto tempo hai già vissuto</translation>
     </message>
-    <message id="accessibility.motivation.age">
-        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
-        <translation>La tua età: %1 anni e %2 dal tuo ultimo compleanno. Cambia data di nascita</translation>
+    <message id="accessibility.motivation.age" numerus="yes">
+        <source>Your age: %n year(s) and %1 since your last birthday. Change birth date</source>
+        <translation>
+            <numerusform>La tua età: %n anno e %1 dal tuo ultimo compleanno. Cambia data di nascita</numerusform>
+            <numerusform>La tua età: %n anni e %1 dal tuo ultimo compleanno. Cambia data di nascita</numerusform>
+        </translation>
     </message>
     <message id="motivation.title.reasons">
         <source>My reasons</source>
@@ -1303,14 +1312,6 @@
     <message id="settings.language.system">
         <source>System language (%1)</source>
         <translation>Lingua di sistema (%1)</translation>
-    </message>
-    <message id="settings.language.english">
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message id="settings.language.german">
-        <source>German</source>
-        <translation>Tedesco</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1803,6 +1804,11 @@
     <message id="backup.cli.confirm">
         <source>Replace your data with the file's? [y/N] </source>
         <translation>Sostituire i tuoi dati con quelli del file? [s/N] </translation>
+    </message>
+    <message id="backup.cli.yes">
+        <source>y|yes</source>
+        <extracomment>The answers to the question above that mean yes, lower case, separated by |; the first is the letter the question shows.</extracomment>
+        <translation>s|sì|si</translation>
     </message>
     <message id="backup.cli.backup">
         <source>Your previous data is kept in %1</source>

@@ -360,9 +360,12 @@
         <source>%1, relapse</source>
         <translation>%1, recaída</translation>
     </message>
-    <message id="accessibility.calendar.day.entries">
-        <source>%1, diary entries: %2</source>
-        <translation>%1, anotações no diário: %2</translation>
+    <message id="accessibility.calendar.day.entries" numerus="yes">
+        <source>%1, %n diary entry(s)</source>
+        <translation>
+            <numerusform>%1, %n anotação no diário</numerusform>
+            <numerusform>%1, %n anotações no diário</numerusform>
+        </translation>
     </message>
     <message id="notification.permission.title">
         <source>Celebrate every goal</source>
@@ -1184,9 +1187,12 @@
         <source>Your age</source>
         <translation>Sua idade</translation>
     </message>
-    <message id="motivation.label.years">
-        <source>years</source>
-        <translation>anos</translation>
+    <message id="motivation.label.years" numerus="yes">
+        <source>year(s)</source>
+        <translation>
+            <numerusform>ano</numerusform>
+            <numerusform>anos</numerusform>
+        </translation>
     </message>
     <message id="motivation.label.since.birthday">
         <source>since your last birthday</source>
@@ -1196,9 +1202,12 @@
         <source>Tap to enter your birth date and see how much time you have lived</source>
         <translation>Toque para informar sua data de nascimento e ver quanto tempo você já viveu</translation>
     </message>
-    <message id="accessibility.motivation.age">
-        <source>Your age: %1 years and %2 since your last birthday. Change birth date</source>
-        <translation>Sua idade: %1 anos e %2 desde o seu último aniversário. Alterar data de nascimento</translation>
+    <message id="accessibility.motivation.age" numerus="yes">
+        <source>Your age: %n year(s) and %1 since your last birthday. Change birth date</source>
+        <translation>
+            <numerusform>Sua idade: %n ano e %1 desde o seu último aniversário. Alterar data de nascimento</numerusform>
+            <numerusform>Sua idade: %n anos e %1 desde o seu último aniversário. Alterar data de nascimento</numerusform>
+        </translation>
     </message>
     <message id="motivation.title.reasons">
         <source>My reasons</source>
@@ -1303,14 +1312,6 @@
     <message id="settings.language.system">
         <source>System language (%1)</source>
         <translation>Idioma do sistema (%1)</translation>
-    </message>
-    <message id="settings.language.english">
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message id="settings.language.german">
-        <source>German</source>
-        <translation>Alemão</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1803,6 +1804,11 @@
     <message id="backup.cli.confirm">
         <source>Replace your data with the file's? [y/N] </source>
         <translation>Substituir seus dados pelos do arquivo? [s/N] </translation>
+    </message>
+    <message id="backup.cli.yes">
+        <source>y|yes</source>
+        <extracomment>The answers to the question above that mean yes, lower case, separated by |; the first is the letter the question shows.</extracomment>
+        <translation>s|sim</translation>
     </message>
     <message id="backup.cli.backup">
         <source>Your previous data is kept in %1</source>

@@ -47,8 +47,10 @@ bool confirmed()
     std::fflush(stdout);
     QTextStream input(stdin);
     const QString answer = input.readLine().trimmed().toLower();
-    return answer == QLatin1String("y") || answer == QLatin1String("yes") || answer == QLatin1String("j") ||
-           answer == QLatin1String("ja");
+    // The language's own yes, and the English one, which a terminal user may type out of habit.
+    const QStringList yes = Localization::text("backup.cli.yes").split(QLatin1Char('|')) +
+                            QStringList{QStringLiteral("y"), QStringLiteral("yes")};
+    return !answer.isEmpty() && yes.contains(answer);
 }
 
 int exportTo(const QString& file)

@@ -407,7 +407,10 @@ QString DurationFormatter::goalStepName(double seconds, Unit unit)
         parts[int(unit)] = std::round(seconds / length);
     }
     QString text = join(parts, unit, unit, Width::Full, Zeros::DropAll, false);
-    // Every word starts with a capital ("2 Weeks"), as the goal ladder shows them.
+    // English names goals like titles ("2 Weeks"); other languages keep their own casing
+    // ("2 semaines", "2 Wochen").
+    if (std::strcmp(IcuSupport::locale().getLanguage(), "en") != 0)
+        return text;
     bool wordStart = true;
     for (QChar& c : text) {
         if (wordStart && c.isLetter())

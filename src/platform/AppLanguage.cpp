@@ -2,6 +2,8 @@
 
 #include "Localization.h"
 
+#include <QHash>
+
 AppLanguage& AppLanguage::shared()
 {
     static AppLanguage instance;
@@ -10,8 +12,17 @@ AppLanguage& AppLanguage::shared()
 
 const QStringList& AppLanguage::choices()
 {
-    static const QStringList codes = {QString(), QStringLiteral("en"), QStringLiteral("de")};
+    // In the order of their own names, as language lists are read.
+    static const QStringList codes = {QString(),           QStringLiteral("de"), QStringLiteral("en"),
+                                      QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                                      QStringLiteral("pt_BR")};
     return codes;
+}
+
+QString AppLanguage::spokenCode(const QLocale& locale)
+{
+    const QString code = Localization::tableLanguage(locale);
+    return choices().contains(code) ? code : QStringLiteral("en");
 }
 
 QLocale AppLanguage::localeFor(const QString& code)
@@ -23,22 +34,27 @@ QLocale AppLanguage::localeFor(const QString& code, const QLocale& system)
 {
     if (code.isEmpty() || !choices().contains(code))
         return system;
-    const QLocale::Language language = QLocale::codeToLanguage(code);
+    const QLocale::Language language = QLocale(code).language();
     if (system.language() == language)
         return system;
     const QLocale paired(language, system.territory());
     // Qt falls back to the language's main region when the pairing does not exist.
-    return paired.language() == language ? paired : QLocale(language);
+    return paired.language() == language ? paired : QLocale(code);
 }
 
 QString AppLanguage::nativeName(const QString& code)
 {
-    const QLocale locale = localeFor(code);
-    // Qt names English by its region ("American English"); the app speaks just English.
-    if (locale.language() == QLocale::English)
-        return QStringLiteral("English");
-    const QString name = locale.nativeLanguageName();
-    return name.isEmpty() ? name : locale.toUpper(name.left(1)) + name.mid(1);
+    // Written out rather than asked of the locale data, which adds regions ("español de
+    // España", "American English") where the app speaks just the language.
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+    };
+    return names.value(code.isEmpty() ? spokenCode(shared().m_system) : code);
 }
 
 void AppLanguage::apply(const QString& code)

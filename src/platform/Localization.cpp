@@ -28,7 +28,7 @@ void Localization::configure(const QLocale& locale)
     installed.clear();
 
     const QString english = QStringLiteral("en");
-    QString language = QLocale::languageToCode(locale.language());
+    QString language = tableLanguage(locale);
     // Translators installed later are asked first, so English stays as the fallback.
     for (const char* table : tables)
         install(QString::fromLatin1(table), english);
@@ -45,6 +45,18 @@ void Localization::configure(const QLocale& locale)
 QString Localization::language()
 {
     return currentLanguage;
+}
+
+QString Localization::tableLanguage(const QLocale& locale)
+{
+    if (locale.language() == QLocale::Portuguese)
+        return QStringLiteral("pt_BR");
+    return QLocale::languageToCode(locale.language());
+}
+
+QString Localization::text(const char* key, int n)
+{
+    return qtTrId(key, n);
 }
 
 QString Localization::text(const char* key)

@@ -10,8 +10,13 @@ public:
     // Installs the tables for the locale's language, with English beneath as the fallback.
     static void configure(const QLocale& locale = QLocale());
     static QString language();
+    // The suffix of the tables a locale's language reads: its code ("de"), except Portuguese,
+    // which reads the Brazilian tables ("pt_BR") wherever it is spoken.
+    static QString tableLanguage(const QLocale& locale);
 
     static QString text(const char* key);
     static QString text(const QString& key);
+    // The form of a text for the count `n` (its "%n"), as the language's plural rules choose.
+    static QString text(const char* key, int n);
     static bool hasText(const QString& key);
 };

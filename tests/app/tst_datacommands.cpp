@@ -26,13 +26,14 @@ class TestDataCommands : public QObject {
         QByteArray err;
     };
 
-    // The app's own executable on the same folders, in English, answering `input`.
-    static Run brevant(const QStringList& arguments, const QByteArray& input = {})
+    // The app's own executable on the same folders, in English unless told, answering `input`.
+    static Run brevant(const QStringList& arguments, const QByteArray& input = {},
+                       const QString& locale = QStringLiteral("C.UTF-8"))
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QString());
+        environment.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(BREVANT_EXECUTABLE), arguments);
         Run run;
@@ -141,6 +142,47 @@ private slots:
         QVERIFY(shown.contains(QString(60, u'L').append(QStringLiteral("…")).toUtf8()));
         QVERIFY(!shown.contains(QByteArray(61, 'L')));
         QVERIFY(shown.contains("Nothing was changed."));
+    }
+
+    // The question names the language's own yes, and that word, its letter or the English
+    // one restores; anything else keeps the data.
+    void importAsksInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("prompt");
+        QTest::addColumn<bool>("restores");
+        QTest::newRow("English y") << "en_US.UTF-8" << QByteArray("y") << QByteArray("[y/N]") << true;
+        QTest::newRow("English no") << "en_US.UTF-8" << QByteArray("n") << QByteArray("[y/N]") << false;
+        QTest::newRow("German ja") << "de_DE.UTF-8" << QByteArray("Ja") << QByteArray("[j/N]") << true;
+        QTest::newRow("French o") << "fr_FR.UTF-8" << QByteArray("o") << QByteArray("[o/N]") << true;
+        QTest::newRow("French oui") << "fr_FR.UTF-8" << QByteArray("oui") << QByteArray("[o/N]") << true;
+        QTest::newRow("French y") << "fr_FR.UTF-8" << QByteArray("y") << QByteArray("[o/N]") << true;
+        QTest::newRow("French non") << "fr_FR.UTF-8" << QByteArray("non") << QByteArray("[o/N]") << false;
+        QTest::newRow("Spanish sí") << "es_ES.UTF-8" << QByteArray("sí") << QByteArray("[s/N]") << true;
+        QTest::newRow("Spanish s") << "es_ES.UTF-8" << QByteArray("s") << QByteArray("[s/N]") << true;
+        QTest::newRow("Italian sì") << "it_IT.UTF-8" << QByteArray("sì") << QByteArray("[s/N]") << true;
+        QTest::newRow("Brazilian sim") << "pt_BR.UTF-8" << QByteArray("sim") << QByteArray("[s/N]") << true;
+        QTest::newRow("Brazilian nothing") << "pt_BR.UTF-8" << QByteArray() << QByteArray("[s/N]") << false;
+        // "j" is German's letter, not yes in French.
+        QTest::newRow("French j") << "fr_FR.UTF-8" << QByteArray("j") << QByteArray("[o/N]") << false;
+    }
+    void importAsksInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, prompt);
+        QFETCH(bool, restores);
+        const QString file = files->filePath(QStringLiteral("one.brevant"));
+        Error error;
+        QVERIFY(AppDataArchive::exportTo(file, &error));
+        addHabit(QStringLiteral("Scrolling"), 1);
+        const QString before = StoreProbe(env->storePath()).dump();
+        CoreDataStack::resetSharedForTesting();
+        const Run run = brevant({QStringLiteral("--import"), file}, answer + '\n', locale);
+        QVERIFY2(run.out.contains(prompt), run.out.constData());
+        QCOMPARE(run.exitCode, restores ? 0 : 1);
+        QCOMPARE(StoreProbe(env->storePath()).dump() != before, restores);
     }
 };
 

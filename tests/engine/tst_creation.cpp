@@ -128,19 +128,34 @@ private slots:
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), DefaultGoal::count);
     }
 
-    void germanNamesStayAfterSwitch()
+    void namesStayAfterSwitch_data()
     {
-        useLanguage("de_DE");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("habitName");
+        QTest::addColumn<QString>("twoWeeks");
+        QTest::newRow("German") << QByteArray("de_DE") << "Rauchen" << "2 Wochen";
+        // French keeps the number and its unit together with a no-break space.
+        QTest::newRow("French") << QByteArray("fr_FR") << "Tabac" << "2\u00A0semaines";
+        QTest::newRow("Spanish") << QByteArray("es_ES") << "Tabaco" << "2 semanas";
+        QTest::newRow("Italian") << QByteArray("it_IT") << "Fumo" << "2 settimane";
+        QTest::newRow("Brazilian Portuguese") << QByteArray("pt_BR") << "Cigarro" << "2 semanas";
+    }
+    void namesStayAfterSwitch()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, habitName);
+        QFETCH(QString, twoWeeks);
+        useLanguage(locale.constData());
         HabitTemplate t(Predefined::smoking);
         const QUuid id = HabitCreation::create(&t)->id();
         useLanguage("en_US");
         TestEnvironment::relaunch();
         Habit* habit = Habit::getHabit(id);
-        QCOMPARE(habit->name(), QStringLiteral("Rauchen"));
+        QCOMPARE(habit->name(), habitName);
         QStringList names;
         for (const Goal* goal : habit->goals())
             names << goal->name();
-        QVERIFY(names.contains(QStringLiteral("2 Wochen")));
+        QVERIFY2(names.contains(twoWeeks), qPrintable(names.join(u',')));
         QVERIFY(!names.contains(QStringLiteral("2 Weeks")));
     }
 

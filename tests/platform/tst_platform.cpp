@@ -85,6 +85,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("English") << "en_US" << "en" << "Summary";
         QTest::newRow("German") << "de_DE" << "de" << "Übersicht";
+        QTest::newRow("French") << "fr_CA" << "fr" << "Résumé";
+        QTest::newRow("Spanish") << "es_MX" << "es" << "Resumen";
+        QTest::newRow("Italian") << "it_IT" << "it" << "Riepilogo";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << "Resumo";
+        // Portuguese elsewhere reads the Brazilian tables rather than English.
+        QTest::newRow("European Portuguese") << "pt_PT" << "pt_BR" << "Resumo";
         QTest::newRow("no tables: English") << "ja_JP" << "en" << "Summary";
     }
 

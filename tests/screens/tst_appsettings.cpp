@@ -191,8 +191,28 @@ private slots:
         QCOMPARE(harness->top<MainVC>()->title(), QStringLiteral("Quitting"));
     }
 
+    void languageSpeaksAtOnce_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("sunday");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("German") << "de" << "Deutsch" << "Einstellungen" << "Sonntag" << "Bearbeiten";
+        QTest::newRow("French") << "fr" << "Français" << "Réglages" << "Dimanche" << "Modifier";
+        QTest::newRow("Spanish") << "es" << "Español" << "Ajustes" << "Domingo" << "Editar";
+        QTest::newRow("Italian") << "it" << "Italiano" << "Opzioni" << "Domenica" << "Modifica";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Português (Brasil)" << "Ajustes" << "Domingo"
+                                              << "Editar";
+    }
+
     void languageSpeaksAtOnce()
     {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, sunday);
+        QFETCH(QString, edit);
         HabitTemplate sugar(Predefined::sugar);
         sugar.lastUsedDate = now.addDays(-1);
         HabitCreation::create(&sugar)->setCounterType(300);
@@ -205,26 +225,26 @@ private slots:
         settings->contents()->activate(QStringLiteral("language"));
         AlertController* sheet = harness->alert();
         QVERIFY(sheet);
-        QCOMPARE(sheet->actions().size(), 4);
-        QVERIFY(harness->answerAlert(QStringLiteral("Deutsch")));
-        QCOMPARE(Preferences::appLanguage(), QStringLiteral("de"));
-        QCOMPARE(Localization::language(), QStringLiteral("de"));
-        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(sheet->actions().size(), 8);
+        QVERIFY(harness->answerAlert(name));
+        QCOMPARE(Preferences::appLanguage(), code);
+        QCOMPARE(Localization::language(), code);
+        QCOMPARE(QLocale().language(), QLocale(code).language());
         // Texts and formats alike, without a restart.
-        QCOMPARE(settings->title(), QStringLiteral("Einstellungen"));
-        QCOMPARE(detail(settings, "weekday"), QStringLiteral("Sonntag"));
-        QCOMPARE(detail(settings, "language"), QStringLiteral("Deutsch"));
+        QCOMPARE(settings->title(), title);
+        QCOMPARE(detail(settings, "weekday"), sunday);
+        QCOMPARE(detail(settings, "language"), name);
         const QString money = MoneyManager::currencyString(1234.5);
-        QVERIFY2(money.startsWith(QStringLiteral("1.234,5")), qPrintable(money));
+        QVERIFY2(money.contains(QLocale().decimalPoint() + QLatin1Char('5')), qPrintable(money));
         QStringList toolbar;
         for (QObject* item : list->toolbarItems())
             toolbar << item->property("title").toString();
-        QVERIFY2(toolbar.contains(QStringLiteral("Bearbeiten")), qPrintable(toolbar.join(u',')));
+        QVERIFY2(toolbar.contains(edit), qPrintable(toolbar.join(u',')));
         QCOMPARE(card->counterTypeText(), Localization::text("label.timertype.abstinence"));
         QVERIFY(card->counterTypeText() != englishLabel);
 
         settings->contents()->activate(QStringLiteral("language"));
-        QVERIFY(harness->answerAlert(QStringLiteral("Systemsprache (English)")));
+        QVERIFY(harness->answerAlert(Localization::text("settings.language.system").arg(QStringLiteral("English"))));
         QCOMPARE(Preferences::appLanguage(), QString());
         QCOMPARE(settings->title(), QStringLiteral("Settings"));
         QCOMPARE(QLocale().language(), QLocale::English);
@@ -235,8 +255,8 @@ private slots:
     void languageSheetNamesEachLanguageInItself_data()
     {
         QTest::addColumn<QString>("speaking");
-        QTest::newRow("speaking English") << "en";
-        QTest::newRow("speaking German") << "de";
+        for (const char* code : {"en", "de", "fr", "es", "it", "pt_BR"})
+            QTest::newRow(code) << code;
     }
     void languageSheetNamesEachLanguageInItself()
     {
@@ -251,11 +271,11 @@ private slots:
         for (const AlertAction* action : sheet->actions())
             titles << action->title();
         QCOMPARE(titles, (QStringList{Localization::text("settings.language.system").arg(QStringLiteral("English")),
-                                      QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                      QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                      QStringLiteral("Español"), QStringLiteral("Français"),
+                                      QStringLiteral("Italiano"), QStringLiteral("Português (Brasil)"),
                                       Localization::text("button.cancel")}));
-        QCOMPARE(detail(settings, "language"),
-                 Localization::text(speaking == QLatin1String("de") ? "settings.language.german"
-                                                                     : "settings.language.english"));
+        QCOMPARE(detail(settings, "language"), titles.at(AppLanguage::choices().indexOf(speaking)));
         AppLanguage::shared().apply(QString());
     }
 
@@ -269,6 +289,11 @@ private slots:
         QTest::newRow("English in Germany") << "de_DE" << "en" << "en_DE";
         QTest::newRow("German where there is none") << "en_US" << "de" << "de_DE";
         QTest::newRow("unknown code") << "en_US" << "xx" << "en_US";
+        QTest::newRow("Spanish in the US") << "en_US" << "es" << "es_US";
+        QTest::newRow("French in Germany") << "de_DE" << "fr" << "fr_FR";
+        QTest::newRow("Brazilian in Germany") << "de_DE" << "pt_BR" << "pt_BR";
+        QTest::newRow("Brazilian in Portugal") << "pt_PT" << "pt_BR" << "pt_PT";
+        QTest::newRow("Italian in Switzerland") << "de_CH" << "it" << "it_CH";
     }
 
     void languageChoiceLocales()

@@ -82,17 +82,26 @@ private slots:
         QCOMPARE(QuoteManager::split(text), (std::pair<QString, QString>(quote, author)));
     }
 
+    void everyQuoteHasAnAuthor_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR"})
+            QTest::newRow(locale) << locale;
+    }
     void everyQuoteHasAnAuthor()
     {
-        for (const char* language : {"en_US", "de_DE"}) {
-            Localization::configure(QLocale(QLatin1String(language)));
-            for (int i = 0; i < QuoteManager::quoteCount; ++i) {
-                const auto [quote, author] =
-                    QuoteManager::split(Localization::text(QStringLiteral("quote.%1").arg(i)));
-                QVERIFY2(!quote.startsWith(QLatin1String("quote.")) && !author.isEmpty(),
-                         qPrintable(QStringLiteral("%1 quote.%2").arg(QLatin1String(language)).arg(i)));
-            }
+        QFETCH(QString, locale);
+        Localization::configure(QLocale(locale));
+        QCOMPARE(Localization::language(), Localization::tableLanguage(QLocale(locale)));
+        for (int i = 0; i < QuoteManager::quoteCount; ++i) {
+            const auto [quote, author] = QuoteManager::split(Localization::text(QStringLiteral("quote.%1").arg(i)));
+            const QString where = QStringLiteral("%1 quote.%2: %3 | %4").arg(locale).arg(i).arg(quote, author);
+            QVERIFY2(!quote.startsWith(QLatin1String("quote.")) && !author.isEmpty(), qPrintable(where));
+            // Only the last dash parts the author off; what is left reads as one quote.
+            QVERIFY2(!author.contains(QStringLiteral(" – ")) && quote.trimmed() == quote && !quote.isEmpty(),
+                     qPrintable(where));
         }
+        Localization::configure(QLocale(QStringLiteral("en_US")));
     }
 
     void hiddenUntilTheNextCalendarDay()

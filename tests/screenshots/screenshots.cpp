@@ -524,6 +524,24 @@ void lockedList(WindowShell& shell, const QString& dataRoot, PictureContext::Mod
     shell.setRootViewController(root);
 }
 
+// The languages drawn, as locales: every language the app speaks, or those named in
+// BREVANT_SCREENSHOTS_LANGUAGES ("fr_FR,pt_BR") for a quick look at a few.
+QStringList galleryLocales()
+{
+    const QString chosen = qEnvironmentVariable("BREVANT_SCREENSHOTS_LANGUAGES");
+    if (!chosen.isEmpty())
+        return chosen.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR"),
+            QStringLiteral("es_ES"), QStringLiteral("it_IT"), QStringLiteral("pt_BR")};
+}
+
+// A picture's name ends in its language ("-fr", "-pt_BR"); English pictures carry none.
+QString languageSuffix(const QLocale& locale = QLocale())
+{
+    const QString language = Localization::tableLanguage(locale);
+    return language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
+}
+
 // The share sheet over a list of two habits, for the habit of `counterType`; the shared
 // picture itself is saved beside the screenshots as share-picture-<kind>[-dark][-de].png.
 void shareProgressScene(WindowShell& shell, const QString& dataRoot, int counterType, const char* kind)
@@ -538,7 +556,7 @@ void shareProgressScene(WindowShell& shell, const QString& dataRoot, int counter
             const QString name = QStringLiteral("%1/share-picture-%2%3%4.png")
                                      .arg(outputFolder, QLatin1String(kind),
                                           NamedColors::shared().isDark() ? QStringLiteral("-dark") : QStringLiteral("-light"),
-                                          Localization::language() == QLatin1String("de") ? QStringLiteral("-de") : QString());
+                                          languageSuffix());
             if (const std::optional<QImage> picture = ShareManager::progressPicture(*habits[row]))
                 picture->save(name);
         }
@@ -969,17 +987,18 @@ void widgetPictures(const QString& dataRoot, const QString& out, const QString& 
             settings.setValue(widgetId + QStringLiteral("/habit"), chosen.toString(QUuid::WithoutBraces));
         }
         CoreDataStack::resetSharedForTesting();
-        for (const char* language : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        for (const QString& localeName : galleryLocales()) {
+            const QString language = localeName + QStringLiteral(".UTF-8");
             for (const char* look : {"light", "dark"}) {
                 QProcess widget;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                environment.insert(QStringLiteral("LC_ALL"), QLatin1String(language));
+                environment.insert(QStringLiteral("LC_ALL"), language);
                 environment.insert(QStringLiteral("LANGUAGE"), QString());
                 environment.insert(QStringLiteral("BREVANT_APPEARANCE"), QLatin1String(look));
                 widget.setProcessEnvironment(environment);
                 const QString file = QStringLiteral("%1/%2-%3%4.png")
                                          .arg(out, QLatin1String(c.name), QLatin1String(look),
-                                              language[0] == 'd' ? QStringLiteral("-de") : QString());
+                                              languageSuffix(QLocale(localeName)));
                 widget.start(QStringLiteral(BREVANT_WIDGET_EXECUTABLE),
                              {QStringLiteral("--widget-id"), widgetId,
                               c.configuration ? QStringLiteral("--grab-configuration") : QStringLiteral("--grab"),
@@ -1025,9 +1044,9 @@ int main(int argc, char* argv[])
             window->grabWindow().save(QStringLiteral("%1/%2.png").arg(out, name));
     };
 
-    for (const char* localeName : {"en_US", "de_DE"}) {
-        const QLocale locale{QLatin1String(localeName)};
-        const QString suffix = locale.language() == QLocale::English ? QString() : QStringLiteral("-de");
+    for (const QString& localeName : galleryLocales()) {
+        const QLocale locale{localeName};
+        const QString suffix = languageSuffix(locale);
         QLocale::setDefault(locale);
         Localization::configure(locale);
         // Declared before the engine, so it outlives the views that show it.

@@ -35,6 +35,36 @@ Page {
     }
 
     footer: TabBar {
+        id: bar
+        // Each title gets the room it needs before any spare room is shared out, and when the
+        // bar is too narrow for them all every title shrinks alike, so none is cut or drawn
+        // smaller than the others ("Einstellungen" beside "Statistik" at 280 px).
+        readonly property int titleSize: 11
+        readonly property int smallestTitleSize: 9
+        readonly property real titleRoom: 8
+        readonly property real room: width
+        // What the titles ask for, not what the buttons were given, so the bar's width never
+        // follows from its own buttons.
+        implicitWidth: naturalTotal
+        readonly property var naturalWidths: page.tabs.map(tab => titleMetrics.advanceWidth(tab.tabTitle) + titleRoom)
+        readonly property real naturalTotal: naturalWidths.reduce((sum, w) => sum + w, 0)
+        readonly property bool evenFits: naturalWidths.every(w => w <= room / Math.max(1, naturalWidths.length))
+        readonly property int fittedTitleSize: naturalTotal <= room ? titleSize
+            : Math.max(smallestTitleSize, Math.floor(titleSize * room / naturalTotal))
+        function tabWidth(index) {
+            const count = Math.max(1, naturalWidths.length)
+            if (evenFits || naturalTotal <= 0)
+                return room / count
+            if (naturalTotal <= room)
+                return naturalWidths[index] + (room - naturalTotal) / count
+            return room * naturalWidths[index] / naturalTotal
+        }
+        FontMetrics {
+            id: titleMetrics
+            font.family: bar.font.family
+            font.pixelSize: bar.titleSize
+        }
+
         Material.accent: page.selectedTint
         currentIndex: page.selected
         onCurrentIndexChanged: if (page.controller) page.controller.selectedIndex = currentIndex
@@ -46,6 +76,7 @@ Page {
                 readonly property color tint: index === page.selected ? page.selectedTint
                                                                       : page.unselectedTint
                 text: modelData.tabTitle
+                width: bar.tabWidth(index)
                 // Five titles share a phone's width: the text gets the room, not the padding.
                 leftPadding: 2
                 rightPadding: 2
@@ -71,9 +102,10 @@ Page {
                         elide: Text.ElideRight
                         text: modelData.tabTitle
                         color: (NamedColors.dark, NamedColors.textColor(tint))
-                        font.pixelSize: 11
+                        font.pixelSize: bar.fittedTitleSize
+                        // Only past the smallest shared size does a title shrink on its own.
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
+                        minimumPixelSize: 8
                     }
                 }
             }

@@ -29,7 +29,7 @@ Item {
         if (day.resetDay)
             return qsTrId("accessibility.calendar.day.reset").arg(date)
         if (day.events > 0)
-            return qsTrId("accessibility.calendar.day.entries").arg(date).arg(day.events)
+            return qsTrId("accessibility.calendar.day.entries", day.events).arg(date)
         return date
     }
     Accessible.onPressAction: if (cell.interactive) cell.selected()

@@ -73,18 +73,6 @@ QString SettingsVC::weekdayText(int storedValue)
     return Localization::text(storedValue == 2 ? "settings.weekday.monday" : "settings.weekday.sunday");
 }
 
-QString SettingsVC::languageName(const QString& code)
-{
-    if (code == QLatin1String("en"))
-        return Localization::text("settings.language.english");
-    if (code == QLatin1String("de"))
-        return Localization::text("settings.language.german");
-    const QLocale system = AppLanguage::localeFor({});
-    const QString name = system.language() == QLocale::German ? Localization::text("settings.language.german")
-                                                               : Localization::text("settings.language.english");
-    return Localization::text("settings.language.system").arg(name);
-}
-
 QString SettingsVC::languageChoiceName(const QString& code)
 {
     if (!code.isEmpty())
@@ -119,7 +107,7 @@ void SettingsVC::buildRows()
          QStringLiteral("settings-currency"), {}, false, false, run(&SettingsVC::openCurrencySheet), {}},
         {QStringLiteral("summaryTitle"), Localization::text("settings.summary.title"), Preferences::summaryTitle(),
          QStringLiteral("settings-title"), {}, false, false, run(&SettingsVC::openTitleDialog), {}},
-        {QStringLiteral("language"), Localization::text("settings.language"), languageName(Preferences::appLanguage()),
+        {QStringLiteral("language"), Localization::text("settings.language"), languageChoiceName(Preferences::appLanguage()),
          QStringLiteral("settings-language"), {}, false, false, run(&SettingsVC::openLanguageSheet), {}},
         {QStringLiteral("notifications"), Localization::text("settings.notifications"), {},
          QStringLiteral("notification-permission"), {}, true, notificationsOn, {}, flip(&SettingsVC::setNotificationsEnabled)},

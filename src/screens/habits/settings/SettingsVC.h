@@ -34,9 +34,7 @@ public:
 
     // The weekday row's text for a stored value; a damaged value is read as Sunday and logged.
     static QString weekdayText(int storedValue);
-    // The language row's text for a choice ("" follows the system).
-    static QString languageName(const QString& code);
-    // A choice in the language sheet: each language by its own name.
+    // A choice, in the language sheet and as the row's value: each language by its own name.
     static QString languageChoiceName(const QString& code);
 
     void openWeekdaySheet();

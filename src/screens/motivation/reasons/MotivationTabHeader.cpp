@@ -47,6 +47,7 @@ void MotivationTabHeader::refresh()
     if (years == m_years && seconds == m_seconds)
         return;
     m_years = std::move(years);
+    m_yearCount = age.years;
     m_seconds = std::move(seconds);
     emit ageCounterChanged();
 }

@@ -18,6 +18,8 @@ class MotivationTabHeader : public QObject {
     QML_UNCREATABLE("Made by the motivation tab")
     Q_PROPERTY(bool hasBirthDate READ hasBirthDate NOTIFY birthDateChanged)
     Q_PROPERTY(QString ageCounterYears READ ageCounterYears NOTIFY ageCounterChanged)
+    // The same age as a number, for the "year"/"years" forms.
+    Q_PROPERTY(int ageYears READ ageYears NOTIFY ageCounterChanged)
     Q_PROPERTY(QString ageCounterSeconds READ ageCounterSeconds NOTIFY ageCounterChanged)
     Q_PROPERTY(QString lifeIsShortMessage READ lifeIsShortMessage CONSTANT)
     Q_PROPERTY(int emptyViewHeight READ emptyViewHeight NOTIFY emptyViewHeightChanged)
@@ -38,6 +40,7 @@ public:
 
     bool hasBirthDate() const { return m_hasBirthDate; }
     QString ageCounterYears() const { return m_years; }
+    int ageYears() const { return m_yearCount; }
     QString ageCounterSeconds() const { return m_seconds; }
     QString lifeIsShortMessage() const;
     int emptyViewHeight() const { return m_emptyViewHeight; }
@@ -57,5 +60,6 @@ private:
     QDateTime m_birthDate;
     bool m_hasBirthDate = false;
     QString m_years, m_seconds;
+    int m_yearCount = 0;
     int m_emptyViewHeight = 0;
 };

@@ -39,8 +39,8 @@ Column {
 
         Accessible.role: Accessible.Button
         Accessible.name: root.header.hasBirthDate
-                         ? qsTrId("accessibility.motivation.age").arg(root.header.ageCounterYears)
-                                                                 .arg(root.header.ageCounterSeconds)
+                         ? qsTrId("accessibility.motivation.age", root.header.ageYears)
+                               .arg(root.header.ageCounterSeconds)
                          : qsTrId("motivation.label.birthdate.hint")
         Accessible.focusable: true
         Accessible.onPressAction: root.header.onAgeCounterCardTapped()
@@ -119,7 +119,7 @@ Column {
                 }
                 KTLabel {
                     anchors.baseline: yearsLabel.baseline
-                    text: qsTrId("motivation.label.years")
+                    text: qsTrId("motivation.label.years", root.header.ageYears)
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                     opacity: 0.8
