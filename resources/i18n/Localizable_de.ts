@@ -1327,7 +1327,7 @@
     </message>
     <message id="settings.notifications">
         <source>Goal notifications</source>
-        <translation>Benachrichtigungen zu Zielen</translation>
+        <translation>Benach&#xad;rich&#xad;ti&#xad;gun&#xad;gen zu Zielen</translation>
     </message>
     <message id="settings.instagram">
         <source>Follow us on Instagram</source>

@@ -87,7 +87,7 @@ AbstractButton {
                 width: parent.width
                 text: row.rowData.title
                 wrapMode: Text.Wrap
-                maximumLineCount: row.stacked ? 1 : 2
+                maximumLineCount: row.stacked ? 1 : 3
                 elide: Text.ElideRight
                 font.pixelSize: row.stacked || titleMetrics.advanceWidth > row.textRoom ? 15 : 16
                 lineHeight: 0.95

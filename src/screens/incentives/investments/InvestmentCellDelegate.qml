@@ -54,12 +54,16 @@ Item {
             TapHandler { id: tap; onTapped: root.selected(root.index) }
             KTFocusRing { target: card; visible: card.activeFocus }
 
-            RowLayout {
+            // The button sits beside the name while it leaves the name most of the card, and
+            // under it on a narrow card ("Investieren" at 280 px).
+            GridLayout {
                 id: body
                 x: 16
                 width: card.width - 32
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                columnSpacing: 12
+                rowSpacing: 8
+                columns: invest.implicitWidth > width * 0.4 ? 1 : 2
 
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -86,6 +90,7 @@ Item {
                 Button {
                     id: invest
                     objectName: "investButton"
+                    Layout.alignment: body.columns === 1 ? Qt.AlignRight : Qt.AlignVCenter
                     implicitHeight: 32
                     leftPadding: 14
                     rightPadding: 14

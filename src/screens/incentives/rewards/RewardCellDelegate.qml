@@ -96,20 +96,31 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    KTLabel {
-                        objectName: "compleatedPercentage"
-                        text: root.cell.compleatedPercentage
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                        color: root.cell.affordable ? root.secondary : root.Material.foreground
-                    }
-                    KTLabel {
-                        objectName: "purchaseState"
+                    // On a narrow card the state goes under the percentage rather than being
+                    // cut to a few letters beside the button.
+                    GridLayout {
                         Layout.fillWidth: true
-                        text: root.cell.purchaseState
-                        font.pixelSize: 15
-                        elide: Text.ElideRight
-                        color: root.cell.affordable ? root.Material.foreground : root.secondary
+                        columnSpacing: 10
+                        rowSpacing: 0
+                        columns: percentLabel.implicitWidth + 10 + stateLabel.implicitWidth
+                                 <= root.cardWidth - 32 - (purchase.visible ? purchase.implicitWidth + 10 : 0) ? 2 : 1
+                        KTLabel {
+                            id: percentLabel
+                            objectName: "compleatedPercentage"
+                            text: root.cell.compleatedPercentage
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            color: root.cell.affordable ? root.secondary : root.Material.foreground
+                        }
+                        KTLabel {
+                            id: stateLabel
+                            objectName: "purchaseState"
+                            Layout.fillWidth: true
+                            text: root.cell.purchaseState
+                            font.pixelSize: 15
+                            elide: Text.ElideRight
+                            color: root.cell.affordable ? root.Material.foreground : root.secondary
+                        }
                     }
                     Button {
                         id: purchase
