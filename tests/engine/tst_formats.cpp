@@ -63,6 +63,12 @@ private slots:
         QTest::newRow("grouping") << "en_US" << "USD" << 1234.5 << "$1,234.5";
         QTest::newRow("German") << "de_DE" << "EUR" << 1234.5 << "1.234,5 €";
         QTest::newRow("German PLN") << "de_DE" << "PLN" << -12.5 << "-12,5 zł";
+        QTest::newRow("French") << "fr_FR" << "EUR" << 1234.5 << "1 234,5 €";
+        // Spanish groups only from five digits on.
+        QTest::newRow("Spanish") << "es_ES" << "EUR" << 1234.5 << "1234,5 €";
+        QTest::newRow("Spanish grouping") << "es_ES" << "EUR" << 12345.0 << "12.345 €";
+        QTest::newRow("Italian") << "it_IT" << "EUR" << 1234.5 << "1.234,5 €";
+        QTest::newRow("Brazilian") << "pt_BR" << "BRL" << 1234.5 << "R$ 1.234,5";
         QTest::newRow("no currency stored: the system's, in German") << "de_DE" << QString() << 3.0 << "3 $";
         QTest::newRow("no currency stored, C locale reads as en_US") << "C" << QString() << 210.0
                                                                      << "$210";
@@ -270,6 +276,10 @@ private slots:
             << "en_US" << -59.9 << false << "0m" << "0 min";
         QTest::newRow("German") << "de_DE" << day + 303 << true << "1 T, 0 Std., 5 Min. und 3 Sek."
                                 << "1 Tg., 0 Std., 5 Min. und 3 Sek.";
+        QTest::newRow("French") << "fr_FR" << day + 303 << true << "1j 0h 5min 3s" << "1 j, 0 h, 5 min et 3 s";
+        QTest::newRow("Spanish") << "es_ES" << day + 303 << true << "1d 0h 5min 3s" << "1 d, 0 h, 5 min, 3 s";
+        QTest::newRow("Italian") << "it_IT" << day + 303 << true << "1g 0h 5min 3s" << "1 giorno, 0 h, 5 min e 3 s";
+        QTest::newRow("Brazilian") << "pt_BR" << day + 303 << true << "1 dia 0 h 5 min 3 s" << "1 dia, 0 h, 5 min e 3 s";
     }
 
     void counters()
@@ -303,6 +313,10 @@ private slots:
         QTest::newRow("a year and a month") << "en_US" << 400 * day << "1 year, 1 month";
         QTest::newRow("time ahead") << "en_US" << -7260.0 << "-2 hours, 1 minute";
         QTest::newRow("German") << "de_DE" << 2 * day + 4 * 3600 << "2 Tage, 4 Stunden";
+        QTest::newRow("French") << "fr_FR" << 2 * day + 4 * 3600 << "2 jours et 4 heures";
+        QTest::newRow("Spanish") << "es_ES" << 2 * day + 4 * 3600 << "2 días y 4 horas";
+        QTest::newRow("Italian") << "it_IT" << 2 * day + 4 * 3600 << "2 giorni e 4 ore";
+        QTest::newRow("Brazilian") << "pt_BR" << 2 * day + 4 * 3600 << "2 dias e 4 horas";
     }
 
     void spokenCounters()

@@ -1066,7 +1066,11 @@ int main(int argc, char* argv[])
                            : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         if (!window)
             return 1;
+        // BREVANT_SCREENSHOTS_LOOKS=light (or dark) draws one look only, for quicker reviews.
+        const QString looks = qEnvironmentVariable("BREVANT_SCREENSHOTS_LOOKS", QStringLiteral("light,dark"));
         for (const bool dark : {false, true}) {
+            if (!looks.contains(dark ? QLatin1String("dark") : QLatin1String("light")))
+                continue;
             const QString look = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
             NamedColors::shared().setDark(dark);
             window->setProperty("dark", dark);
