@@ -193,7 +193,7 @@
     </message>
     <message id="label.timertype.abstinence">
         <source>Without it for</source>
-        <translation>Libre desde hace</translation>
+        <translation>Sin recaer</translation>
     </message>
     <message id="label.timertype.remaining">
         <source>Left to your goal</source>
@@ -205,7 +205,7 @@
     </message>
     <message id="action.habit.diary.entry">
         <source>New diary entry</source>
-        <translation>Nueva entrada en el diario</translation>
+        <translation>Escribir en el diario</translation>
     </message>
     <message id="action.habit.share">
         <source>Share progress</source>
@@ -338,7 +338,7 @@
     </message>
     <message id="overview.card.share">
         <source>Share your progress</source>
-        <translation>Comparte tu progreso</translation>
+        <translation>Compartir</translation>
     </message>
     <message id="overview.label.affirmations">
         <source>Affirmations</source>
@@ -801,11 +801,11 @@
     </message>
     <message id="title.diary.entry.create">
         <source>New entry</source>
-        <translation>Nueva entrada</translation>
+        <translation>Nueva nota</translation>
     </message>
     <message id="title.diary.entry.edit">
         <source>Edit entry</source>
-        <translation>Editar entrada</translation>
+        <translation>Editar nota</translation>
     </message>
     <message id="accessibility.diary.date">
         <source>Date of the entry</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="title.goal.creation">
         <source>Personal goal</source>
-        <translation>Meta personal</translation>
+        <translation>Nueva meta</translation>
     </message>
     <message id="label.goal.creation.hint">
         <source>Choose when you want to reach your goal.</source>
@@ -969,7 +969,7 @@
     </message>
     <message id="title.current.balance">
         <source>Current balance</source>
-        <translation>Saldo actual</translation>
+        <translation>Saldo</translation>
     </message>
     <message id="title.section.rewards.purchased">
         <source>Rewards bought</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message id="settings.weekday">
         <source>First day of the week</source>
-        <translation>Primer día de la semana</translation>
+        <translation>Inicio de la semana</translation>
     </message>
     <message id="settings.weekday.sunday">
         <source>Sunday</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message id="settings.language.system">
         <source>System language (%1)</source>
-        <translation>Idioma del sistema (%1)</translation>
+        <translation>Del sistema (%1)</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message id="backup.restore.confirm.backup">
         <source>Everything you have now is replaced by the file's data. A backup of your current data is kept first.</source>
-        <translation>Todo lo que tienes ahora se reemplazará por los datos del archivo. Antes se guarda una copia de seguridad de tus datos actuales.</translation>
+        <translation>Todo lo que tienes ahora se reemplazará por los datos del archivo. Antes se guardará una copia de seguridad de tus datos actuales.</translation>
     </message>
     <message id="backup.restore.confirm.replace">
         <source>Replace</source>

@@ -181,7 +181,7 @@
     </message>
     <message id="button.save">
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Valider</translation>
     </message>
     <message id="error.generic.title">
         <source>Something went wrong</source>
@@ -197,15 +197,15 @@
     </message>
     <message id="label.timertype.remaining">
         <source>Left to your goal</source>
-        <translation>Avant ton objectif</translation>
+        <translation>Temps restant</translation>
     </message>
     <message id="format.current.goal">
         <source>Current goal: %1</source>
-        <translation>Objectif actuel : %1</translation>
+        <translation>Objectif : %1</translation>
     </message>
     <message id="action.habit.diary.entry">
         <source>New diary entry</source>
-        <translation>Nouvelle note au journal</translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message id="action.habit.share">
         <source>Share progress</source>
@@ -338,7 +338,7 @@
     </message>
     <message id="overview.card.share">
         <source>Share your progress</source>
-        <translation>Partage tes progrès</translation>
+        <translation>Partager</translation>
     </message>
     <message id="overview.label.affirmations">
         <source>Affirmations</source>
@@ -485,7 +485,7 @@
     </message>
     <message id="title.icon.selection">
         <source>Choose an icon</source>
-        <translation>Choisis une icône</translation>
+        <translation>Icône</translation>
     </message>
     <message id="icon.name.habit-default">
         <source>Prohibition sign</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="title.goal.creation">
         <source>Personal goal</source>
-        <translation>Objectif personnel</translation>
+        <translation>Ton objectif</translation>
     </message>
     <message id="label.goal.creation.hint">
         <source>Choose when you want to reach your goal.</source>
@@ -889,7 +889,7 @@
     </message>
     <message id="label.goal.from.now">
         <source>From now</source>
-        <translation>Dès maintenant</translation>
+        <translation>À partir de maintenant</translation>
     </message>
     <message id="label.goal.from.reset">
         <source>Since the start of your abstinence</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message id="label.potential.savings">
         <source>Potential savings</source>
-        <translation>Économies possibles</translation>
+        <translation>Prévisions</translation>
     </message>
     <message id="accessibility.reward.add">
         <source>Add reward</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message id="settings.weekday">
         <source>First day of the week</source>
-        <translation>Premier jour de la semaine</translation>
+        <translation>Début de la semaine</translation>
     </message>
     <message id="settings.weekday.sunday">
         <source>Sunday</source>
@@ -1311,11 +1311,11 @@
     </message>
     <message id="settings.language.system">
         <source>System language (%1)</source>
-        <translation>Langue du système (%1)</translation>
+        <translation>Système (%1)</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
-        <translation>Verrou de confidentialité</translation>
+        <translation>Verrou de confiden&#xad;tialité</translation>
     </message>
     <message id="settings.privacy.lock.unavailable">
         <source>The privacy lock needs your account password to be checked, and that is not possible on this computer right now. The lock stays off so you are never locked out.</source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="onboarding.screen1.title">
         <source>Leave a bad habit behind</source>
-        <translation>Laisse une mauvaise habitude derrière toi</translation>
+        <translation>Laisse une mauvaise habitude derrière toi</translation>
     </message>
     <message id="onboarding.screen1.description">
         <source>See to the second how long you have done without it.</source>
@@ -1651,7 +1651,7 @@
     </message>
     <message id="onboarding.screen4.description">
         <source>Every day without it adds money and time. Spend them on rewards you choose.</source>
-        <translation>Chaque jour sans t’apporte de l’argent et du temps. Offre-toi les récompenses de ton choix.</translation>
+        <translation>Chaque jour sans craquer te fait gagner de l’argent et du temps. Offre-toi les récompenses de ton choix.</translation>
     </message>
     <message id="onboarding.screen3.title">
         <source>Reach goal after goal</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message id="backup.restore.confirm.backup">
         <source>Everything you have now is replaced by the file's data. A backup of your current data is kept first.</source>
-        <translation>Tout ce que tu as maintenant sera remplacé par les données du fichier. Une sauvegarde de tes données actuelles est faite avant.</translation>
+        <translation>Toutes tes données actuelles seront remplacées par celles du fichier. Elles sont d’abord sauvegardées.</translation>
     </message>
     <message id="backup.restore.confirm.replace">
         <source>Replace</source>

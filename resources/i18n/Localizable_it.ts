@@ -33,7 +33,7 @@
     </message>
     <message id="habit.name.default">
         <source>My Habit</source>
-        <translation>La mia abitudine</translation>
+        <translation>Nuova abitudine</translation>
     </message>
     <message id="habit.name.alcohol">
         <source>Alcohol</source>
@@ -197,11 +197,11 @@
     </message>
     <message id="label.timertype.remaining">
         <source>Left to your goal</source>
-        <translation>All'obiettivo mancano</translation>
+        <translation>Mancano</translation>
     </message>
     <message id="format.current.goal">
         <source>Current goal: %1</source>
-        <translation>Obiettivo attuale: %1</translation>
+        <translation>Obiettivo: %1</translation>
     </message>
     <message id="action.habit.diary.entry">
         <source>New diary entry</source>
@@ -225,11 +225,11 @@
     </message>
     <message id="rater.label.money">
         <source>Money saved</source>
-        <translation>Denaro risparmiato</translation>
+        <translation>Risparmio</translation>
     </message>
     <message id="rater.label.time">
         <source>Time saved</source>
-        <translation>Tempo guadagnato</translation>
+        <translation>Tempo libero</translation>
     </message>
     <message id="rater.fallback">
         <source>Every day without it is a win worth celebrating.</source>
@@ -338,7 +338,7 @@
     </message>
     <message id="overview.card.share">
         <source>Share your progress</source>
-        <translation>Condividi i tuoi progressi</translation>
+        <translation>Condividi</translation>
     </message>
     <message id="overview.label.affirmations">
         <source>Affirmations</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="title.goal.creation">
         <source>Personal goal</source>
-        <translation>Obiettivo personale</translation>
+        <translation>Obiettivo</translation>
     </message>
     <message id="label.goal.creation.hint">
         <source>Choose when you want to reach your goal.</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message id="label.potential.savings">
         <source>Potential savings</source>
-        <translation>Risparmi possibili</translation>
+        <translation>Risparmi futuri</translation>
     </message>
     <message id="accessibility.reward.add">
         <source>Add reward</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message id="settings.weekday">
         <source>First day of the week</source>
-        <translation>Primo giorno della settimana</translation>
+        <translation>Inizio della settimana</translation>
     </message>
     <message id="settings.weekday.sunday">
         <source>Sunday</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message id="settings.language.system">
         <source>System language (%1)</source>
-        <translation>Lingua di sistema (%1)</translation>
+        <translation>Del sistema (%1)</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message id="settings.notifications">
         <source>Goal notifications</source>
-        <translation>Notifiche sugli obiettivi</translation>
+        <translation>Notifiche obiettivi</translation>
     </message>
     <message id="settings.instagram">
         <source>Follow us on Instagram</source>
@@ -1555,7 +1555,7 @@
     </message>
     <message id="passlock.dialog.password">
         <source>Password for %1</source>
-        <translation>Password per %1</translation>
+        <translation>Password di %1</translation>
     </message>
     <message id="passlock.dialog.wrong">
         <source>That password was not accepted. Try again.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message id="label.share.image">
         <source>Shared from Brevant</source>
-        <translation>Condiviso da Brevant</translation>
+        <translation>Condiviso con Brevant</translation>
     </message>
     <message id="share.title.progress.default">
         <source>My Progress</source>

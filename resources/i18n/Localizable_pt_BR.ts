@@ -189,7 +189,7 @@
     </message>
     <message id="error.generic.description">
         <source>That did not work. Please try again.</source>
-        <translation>Não deu certo. Tente de novo.</translation>
+        <translation>Não foi possível concluir. Tente de novo.</translation>
     </message>
     <message id="label.timertype.abstinence">
         <source>Without it for</source>
@@ -197,7 +197,7 @@
     </message>
     <message id="label.timertype.remaining">
         <source>Left to your goal</source>
-        <translation>Falta para a meta</translation>
+        <translation>Até a meta</translation>
     </message>
     <message id="format.current.goal">
         <source>Current goal: %1</source>
@@ -205,7 +205,7 @@
     </message>
     <message id="action.habit.diary.entry">
         <source>New diary entry</source>
-        <translation>Nova anotação no diário</translation>
+        <translation>Anotar no diário</translation>
     </message>
     <message id="action.habit.share">
         <source>Share progress</source>
@@ -225,7 +225,7 @@
     </message>
     <message id="rater.label.money">
         <source>Money saved</source>
-        <translation>Dinheiro economizado</translation>
+        <translation>Economizado</translation>
     </message>
     <message id="rater.label.time">
         <source>Time saved</source>
@@ -338,7 +338,7 @@
     </message>
     <message id="overview.card.share">
         <source>Share your progress</source>
-        <translation>Compartilhe seu progresso</translation>
+        <translation>Compartilhar</translation>
     </message>
     <message id="overview.label.affirmations">
         <source>Affirmations</source>
@@ -485,7 +485,7 @@
     </message>
     <message id="title.icon.selection">
         <source>Choose an icon</source>
-        <translation>Escolha um ícone</translation>
+        <translation>Ícone</translation>
     </message>
     <message id="icon.name.habit-default">
         <source>Prohibition sign</source>
@@ -801,7 +801,7 @@
     </message>
     <message id="title.diary.entry.create">
         <source>New entry</source>
-        <translation>Nova anotação</translation>
+        <translation>Anotação</translation>
     </message>
     <message id="title.diary.entry.edit">
         <source>Edit entry</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="title.goal.creation">
         <source>Personal goal</source>
-        <translation>Meta pessoal</translation>
+        <translation>Nova meta</translation>
     </message>
     <message id="label.goal.creation.hint">
         <source>Choose when you want to reach your goal.</source>
@@ -969,7 +969,7 @@
     </message>
     <message id="title.current.balance">
         <source>Current balance</source>
-        <translation>Saldo atual</translation>
+        <translation>Saldo</translation>
     </message>
     <message id="title.section.rewards.purchased">
         <source>Rewards bought</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message id="label.potential.savings">
         <source>Potential savings</source>
-        <translation>Economia possível</translation>
+        <translation>Economia futura</translation>
     </message>
     <message id="accessibility.reward.add">
         <source>Add reward</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message id="settings.weekday">
         <source>First day of the week</source>
-        <translation>Primeiro dia da semana</translation>
+        <translation>Início da semana</translation>
     </message>
     <message id="settings.weekday.sunday">
         <source>Sunday</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message id="settings.language.system">
         <source>System language (%1)</source>
-        <translation>Idioma do sistema (%1)</translation>
+        <translation>Padrão: %1</translation>
     </message>
     <message id="settings.privacy.lock">
         <source>Privacy lock</source>

@@ -38,7 +38,12 @@ WizardStepPage {
     KTButtonActionSecondary {
         objectName: "buttonTimestamp"
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(page.columnWidth, 360)
+        // As wide as the column allows, up to a capsule's width; a long date (Portuguese,
+        // German) wraps inside it instead of widening the column past the window.
+        Layout.fillWidth: true
+        Layout.maximumWidth: 360
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: 0
         text: page.controller.timestampTitle
         actionIcon: "calendar-chain"
         tintColor: page.tint

@@ -81,6 +81,9 @@ Page {
             ColumnLayout {
                 id: body
                 Layout.fillWidth: true
+                // The whole column, so the steps' centred items centre on the page: left
+                // alone, the body would take no more than its widest item's maximum.
+                Layout.maximumWidth: page.columnWidth
                 spacing: 12
             }
         }
