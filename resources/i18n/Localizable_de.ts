@@ -417,7 +417,7 @@
     </message>
     <message id="title.habit.creation.step1">
         <source>Name and icon</source>
-        <translation>Name und Symbol</translation>
+        <translation>Name</translation>
     </message>
     <message id="title.habit.creation.step1.question">
         <source>What do you call it?</source>
@@ -441,7 +441,7 @@
     </message>
     <message id="title.habit.creation.step2">
         <source>Daily cost</source>
-        <translation>Tägliche Kosten</translation>
+        <translation>Kosten</translation>
     </message>
     <message id="title.habit.creation.step2.question">
         <source>What did it cost you each day?</source>
@@ -801,11 +801,11 @@
     </message>
     <message id="title.diary.entry.create">
         <source>New entry</source>
-        <translation>Neuer Eintrag</translation>
+        <translation>Notiz</translation>
     </message>
     <message id="title.diary.entry.edit">
         <source>Edit entry</source>
-        <translation>Eintrag bearbeiten</translation>
+        <translation>Eintrag</translation>
     </message>
     <message id="accessibility.diary.date">
         <source>Date of the entry</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="title.goal.creation">
         <source>Personal goal</source>
-        <translation>Persönliches Ziel</translation>
+        <translation>Dein Ziel</translation>
     </message>
     <message id="label.goal.creation.hint">
         <source>Choose when you want to reach your goal.</source>
@@ -969,7 +969,7 @@
     </message>
     <message id="title.current.balance">
         <source>Current balance</source>
-        <translation>Aktuelles Guthaben</translation>
+        <translation>Guthaben</translation>
     </message>
     <message id="title.section.rewards.purchased">
         <source>Rewards bought</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message id="motivation.label.birthdate.hint">
         <source>Tap to enter your birth date and see how much time you have lived</source>
-        <translation>Tippe, um dein Geburtsdatum einzugeben und zu sehen, wie viel Zeit du schon gelebt hast</translation>
+        <translation>Klicke, um dein Geburtsdatum einzugeben und zu sehen, wie viel Zeit du schon gelebt hast</translation>
     </message>
     <message id="accessibility.motivation.age" numerus="yes">
         <source>Your age: %n year(s) and %1 since your last birthday. Change birth date</source>
@@ -1563,7 +1563,7 @@
     </message>
     <message id="passlock.dialog.checking">
         <source>Checking…</source>
-        <translation>Wird geprüft …</translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message id="passlock.dialog.answer">
         <source>Answer</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message id="label.share.image">
         <source>Shared from Brevant</source>
-        <translation>Geteilt aus Brevant</translation>
+        <translation>Geteilt mit Brevant</translation>
     </message>
     <message id="share.title.progress.default">
         <source>My Progress</source>
@@ -1595,11 +1595,11 @@
     </message>
     <message id="share.action.saveas">
         <source>Save as…</source>
-        <translation>Speichern unter …</translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message id="share.action.openwith">
         <source>Open with…</source>
-        <translation>Öffnen mit …</translation>
+        <translation>Öffnen mit…</translation>
     </message>
     <message id="share.copied.image">
         <source>Picture copied</source>

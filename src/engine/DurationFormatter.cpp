@@ -186,17 +186,26 @@ constexpr unsigned bit(Unit unit)
     return 1u << unsigned(unit);
 }
 
-// One unit's text; small whole counts come from the kept texts (a copy of a kept text shares
-// or copies its short buffer, it never allocates).
-icu::UnicodeString unitText(UnitFormatters& f, int unit, double value, UErrorCode& status)
+// A number and its unit never part at a line's end ("12 h" wrapping to "12" / "h"); the
+// spaces between units still may.
+icu::UnicodeString keptTogether(icu::UnicodeString text)
 {
+    return text.findAndReplace(icu::UnicodeString(u' '), icu::UnicodeString(char16_t(0x00A0)));
+}
+
+// One unit's text; small whole counts come from the kept texts (a copy of a kept text shares
+// or copies its short buffer, it never allocates). `together` joins number and unit.
+icu::UnicodeString unitText(UnitFormatters& f, int unit, double value, UErrorCode& status, bool together)
+{
+    if (!together)
+        return f.units[size_t(unit)].formatDouble(value, status).toString(status);
     if (value >= 0 && value < keptCounts && value == std::trunc(value)) {
         icu::UnicodeString& kept = f.kept[size_t(unit)][size_t(value)];
         if (kept.isEmpty())
-            kept = f.units[size_t(unit)].formatDouble(value, status).toString(status);
+            kept = keptTogether(f.units[size_t(unit)].formatDouble(value, status).toString(status));
         return kept;
     }
-    return f.units[size_t(unit)].formatDouble(value, status).toString(status);
+    return keptTogether(f.units[size_t(unit)].formatDouble(value, status).toString(status));
 }
 
 // The items joined with the list's learned words into one string, the sign in front.
@@ -225,7 +234,7 @@ QString joinWithParts(const std::vector<icu::UnicodeString>& parts,
 
 // Formats the allowed units from `largest` to `smallest`, joined as the locale lists units.
 QString join(const Parts& parts, Unit largest, Unit smallest, Width width, Zeros zeros,
-             bool negative, unsigned allowed = ~0u)
+             bool negative, unsigned allowed = ~0u, bool together = true)
 {
     UnitFormatters& f = formatters(width);
     icu::UnicodeString items[unitCount];
@@ -239,10 +248,10 @@ QString join(const Parts& parts, Unit largest, Unit smallest, Width width, Zeros
         seenNonZero = seenNonZero || !zero;
         if (zero && (zeros == Zeros::DropAll || !seenNonZero))
             continue;
-        items[count++] = unitText(f, i, parts[i], status);
+        items[count++] = unitText(f, i, parts[i], status, together);
     }
     if (count == 0)
-        items[count++] = unitText(f, int(smallest), 0, status);
+        items[count++] = unitText(f, int(smallest), 0, status, together);
     // What rounds to nothing has no sign: "-0 min" would read as a countdown gone wrong.
     const bool minus = negative && seenNonZero;
     if (!f.listParts[size_t(count)].empty())
@@ -406,7 +415,8 @@ QString DurationFormatter::goalStepName(double seconds, Unit unit)
                               : unit == Unit::Hour ? 3600.0 : unit == Unit::Minute ? 60.0 : 1.0;
         parts[int(unit)] = std::round(seconds / length);
     }
-    QString text = join(parts, unit, unit, Width::Full, Zeros::DropAll, false);
+    // Names are stored and edited as typed text: spaces stay plain ones.
+    QString text = join(parts, unit, unit, Width::Full, Zeros::DropAll, false, ~0u, false);
     // English names goals like titles ("2 Weeks"); other languages keep their own casing
     // ("2 semaines", "2 Wochen").
     if (std::strcmp(IcuSupport::locale().getLanguage(), "en") != 0)

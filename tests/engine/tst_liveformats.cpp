@@ -32,7 +32,9 @@ QString icuJoined(const QLocale& qlocale, UNumberUnitWidth unitWidth,
                             .unitWidth(unitWidth)
                             .precision(Precision::maxFraction(2))
                             .formatDouble(count, status)
-                            .toString(status));
+                            .toString(status)
+                            // The app keeps each number with its unit.
+                            .findAndReplace(icu::UnicodeString(u' '), icu::UnicodeString(char16_t(0x00A0))));
     std::unique_ptr<icu::ListFormatter> list(
         icu::ListFormatter::createInstance(locale, ULISTFMT_TYPE_UNITS, listWidth, status));
     icu::UnicodeString joined;

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(counter.count(), 180);
         // 3 h 0 m 30 s to 3 h 3 m 30 s: three new minutes, and no percentage step between.
         QCOMPARE(spy.count(), 3);
-        QVERIFY(cell.accessibleText().contains(QStringLiteral("3 hours, 3 minutes")));
+        QVERIFY(cell.accessibleText().contains(QStringLiteral("3\u00A0hours, 3\u00A0minutes")));
     }
 
     // A refresh that changes no text allocates nothing; one a second later builds the one new

@@ -383,15 +383,15 @@ private slots:
         goal->setDuration(7200);
         OverviewCardCurrentGoalCell* cell = overviewOf(h)->currentGoalCell();
         QVERIFY(cell->isTicking());
-        QCOMPARE(cell->abstinanceTimeText(), QStringLiteral("1 hr, 0 min, 5 sec"));
-        QCOMPARE(cell->remainingTimeText(), QStringLiteral("59 min, 55 sec"));
+        QCOMPARE(cell->abstinanceTimeText(), QStringLiteral("1\u00A0hr, 0\u00A0min, 5\u00A0sec"));
+        QCOMPARE(cell->remainingTimeText(), QStringLiteral("59\u00A0min, 55\u00A0sec"));
         QVERIFY(cell->abstinanceTimeCounter().contains(QStringLiteral("font-size:28px")));
         QCOMPARE(qRound(cell->progressRing()), 50);
         // Every goal reached: the ring stays full and nothing is left.
         Clock::advance(10 * 86400);
         cell->refresh();
         QCOMPARE(cell->progressRing(), 100.0);
-        QCOMPARE(cell->remainingTimeText(), QStringLiteral("0 sec"));
+        QCOMPARE(cell->remainingTimeText(), QStringLiteral("0\u00A0sec"));
     }
 
     void affirmationsEveryFifthTick()

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(detail(settings, "name"), QStringLiteral("Smoking"));
         QCOMPARE(detail(settings, "counterType"), Localization::text("label.timertype.abstinence"));
         QCOMPARE(detail(settings, "money"), MoneyManager::currencyString(4.5));
-        QCOMPARE(detail(settings, "time"), QStringLiteral("1 hour, 30 minutes"));
+        QCOMPARE(detail(settings, "time"), QStringLiteral("1\u00A0hour, 30\u00A0minutes"));
     }
 
     void colourChangeRestylesTheTabsAtOnce()
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(harness->answerAlert(QStringLiteral("Save")));
         QCOMPARE(h->dailySpentTime(), 135 * 60.0);
         QVERIFY(!context().hasChanges());
-        QCOMPARE(detail(settings, "time"), QStringLiteral("2 hours, 15 minutes"));
+        QCOMPARE(detail(settings, "time"), QStringLiteral("2\u00A0hours, 15\u00A0minutes"));
     }
 
     void pushedFromTheListMenu()

@@ -275,7 +275,7 @@ private slots:
         QVERIFY(step->isCurrencyButtonHidden());
         QCOMPARE(step->currencyButtonTopConstraint(), -24);
         QCOMPARE(step->currencyAnimationDuration(), 250);
-        QCOMPARE(step->spendingsTitle(), QStringLiteral("0 minutes"));
+        QCOMPARE(step->spendingsTitle(), QStringLiteral("0\u00A0minutes"));
         step->onSementControllChange(HabitCreationStep2VC::money);
         QVERIFY(!step->isCurrencyButtonHidden());
         QCOMPARE(step->currencyAnimationDuration(), 250);
