@@ -417,7 +417,7 @@
     </message>
     <message id="title.habit.creation.step1">
         <source>Name and icon</source>
-        <translation>Name</translation>
+        <translation>Name und Symbol</translation>
     </message>
     <message id="title.habit.creation.step1.question">
         <source>What do you call it?</source>
@@ -441,7 +441,7 @@
     </message>
     <message id="title.habit.creation.step2">
         <source>Daily cost</source>
-        <translation>Kosten</translation>
+        <translation>Tägliche Kosten</translation>
     </message>
     <message id="title.habit.creation.step2.question">
         <source>What did it cost you each day?</source>

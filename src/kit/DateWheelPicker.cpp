@@ -30,6 +30,14 @@ QStringList DateWheelPicker::monthNames() const
     return names;
 }
 
+QStringList DateWheelPicker::shortMonthNames() const
+{
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names << QLocale().standaloneMonthName(month, QLocale::ShortFormat);
+    return names;
+}
+
 bool DateWheelPicker::twelveHour() const
 {
     // The clock every date text uses, so the wheels and the dates beside them agree.

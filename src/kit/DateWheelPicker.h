@@ -17,6 +17,8 @@ class DateWheelPicker : public QObject {
     Q_PROPERTY(bool twelveHour READ twelveHour CONSTANT)
     Q_PROPERTY(QStringList dayPeriodNames READ dayPeriodNames CONSTANT)
     Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
+    // The locale's own abbreviations ("juin", "juil.", "sept."), never cut letters.
+    Q_PROPERTY(QStringList shortMonthNames READ shortMonthNames CONSTANT)
     Q_PROPERTY(int firstYear READ firstYear CONSTANT)
     Q_PROPERTY(int yearCount READ yearCount CONSTANT)
     Q_PROPERTY(int dayCount READ dayCount NOTIFY valueChanged)
@@ -40,6 +42,7 @@ public:
     // Month before day where the locale writes dates so (English: March 5).
     bool monthFirst() const;
     QStringList monthNames() const;
+    QStringList shortMonthNames() const;
     // Hours 12, 1 … 11 with a before and after noon wheel where the locale's clock has them.
     bool twelveHour() const;
     QStringList dayPeriodNames() const;

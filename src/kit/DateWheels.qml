@@ -44,7 +44,7 @@ Item {
             Layout.preferredWidth: view.compact ? 46 : view.model.withTime ? 56 : 120
             fontSize: view.fontSize
             accessibleName: qsTrId("accessibility.wheel.month")
-            titles: view.model.withTime ? view.model.monthNames.map(name => name.substring(0, 3))
+            titles: view.model.withTime ? view.model.shortMonthNames
                                         : view.model.monthNames
             selectableCount: view.model.selectableMonths
             selected: view.model.month - 1

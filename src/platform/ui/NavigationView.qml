@@ -49,7 +49,10 @@ Page {
                 // A title that would crowd the screen's own gives way to the arrow alone.
                 readonly property string backTitle:
                     (page.controller.titles, page.controller.backTitleFor(page.topController))
-                text: backMetrics.advanceWidth > page.width * 0.3 ? "‹" : "‹ " + backTitle
+                // It also gives way when the screen's title would not fit beside it.
+                text: backMetrics.advanceWidth > page.width * 0.3
+                      || titleMetrics.advanceWidth + 2 * Math.max(backMetrics.advanceWidth + 16, rightButtons.width, 56) > page.width
+                      ? "‹" : "‹ " + backTitle
                 TextMetrics {
                     id: backMetrics
                     font.pixelSize: 17
@@ -73,12 +76,27 @@ Page {
                 delegate: barButton
             }
         }
+        TextMetrics {
+            id: titleMetrics
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            text: page.topController ? page.topController.title : ""
+        }
         Label {
-            anchors.centerIn: parent
-            // Centred, clear of the back button and the buttons at the right.
-            width: parent.width - 2 * Math.max(back.item ? back.width : 0, rightButtons.width, 56)
+            // Centred, clear of the back button and the buttons at the right; a title too long
+            // for the centre takes all the room between them, then shrinks a little before it
+            // is cut.
+            readonly property real leftEdge: Math.max(back.item ? back.width : 0, 8)
+            readonly property real rightEdge: Math.max(rightButtons.width, 8)
+            readonly property real centredWidth: parent.width - 2 * Math.max(leftEdge, rightEdge, 56)
+            readonly property bool centred: titleMetrics.advanceWidth <= centredWidth
+            anchors.verticalCenter: parent.verticalCenter
+            x: centred ? (parent.width - width) / 2 : leftEdge + 4
+            width: centred ? centredWidth : Math.max(0, parent.width - leftEdge - rightEdge - 8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             text: page.topController ? page.topController.title : ""
             textFormat: Text.PlainText
             color: page.Material.foreground

@@ -65,6 +65,9 @@ Column {
                     text: root.cell.monthTitle
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
+                    // A long month ("diciembre de 2026") shrinks a little before its year is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -98,6 +101,9 @@ Column {
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         opacity: 0.55
+                        // "sam." and "dom." in a seventh of a narrow card.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         elide: Text.ElideRight
                     }
                 }

@@ -85,6 +85,10 @@ SwipeDelegate {
                 text: row.cell.title
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
+                // A long date with its time ("13 de diciembre de 2026, 0:30") takes a second
+                // line rather than losing the time.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             KTLabel {
