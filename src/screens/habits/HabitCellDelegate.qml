@@ -90,7 +90,7 @@ FocusScope {
             width: card.innerWidth
             spacing: 8
 
-            // Icon, name and caption: the name gives way first, the caption only after it.
+            // Icon, name and caption: on one line while both fit, else on two.
             Item {
                 width: parent.width
                 height: 36
@@ -115,11 +115,12 @@ FocusScope {
                     color: card.Material.foreground
                     Accessible.ignored: true
                     readonly property real space: parent.width - iconCircle.width - 10 - 8
-                    anchors.verticalCenter: parent.verticalCenter
+                    // A name and caption too long for one line share the icon's height on two:
+                    // the name whole above, the caption under it ("Instagram" / "Bis zum Ziel").
+                    readonly property bool stacked: implicitWidth + caption.implicitWidth > space
+                    y: stacked ? -2 : (parent.height - height) / 2
                     x: iconCircle.width + 10
-                    // The name keeps a few letters; the caption shows whole as long as it can.
-                    width: Math.max(Math.min(implicitWidth, space - caption.implicitWidth),
-                                    Math.min(implicitWidth, 44))
+                    width: Math.min(implicitWidth, stacked ? space + 8 : space - caption.implicitWidth)
                     text: card.cell.title
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
@@ -130,10 +131,10 @@ FocusScope {
                     textFormat: Text.PlainText
                     font.family: AppFonts.labelFamily
                     Accessible.ignored: true
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: parent.right
-                    width: Math.min(implicitWidth, title.space - title.width)
-                    horizontalAlignment: Text.AlignRight
+                    x: title.stacked ? title.x : parent.width - width
+                    y: title.stacked ? title.y + title.height - 3 : (parent.height - height) / 2
+                    width: Math.min(implicitWidth, title.stacked ? title.space : title.space - title.width)
+                    horizontalAlignment: title.stacked ? Text.AlignLeft : Text.AlignRight
                     text: card.cell.counterTypeText
                     font.pixelSize: 12
                     elide: Text.ElideRight
