@@ -377,7 +377,7 @@
     </message>
     <message id="notification.permission.allow">
         <source>Allow notifications</source>
-        <translation>Mitteilungen erlauben</translation>
+        <translation>Benachrichtigungen erlauben</translation>
     </message>
     <message id="notification.permission.later">
         <source>Not now</source>
@@ -1575,7 +1575,7 @@
     </message>
     <message id="passlock.banner.body">
         <source>A notification arrived while the app was locked.</source>
-        <translation>Eine Mitteilung ist eingetroffen, während die App gesperrt war.</translation>
+        <translation>Eine Benachrichtigung ist eingetroffen, während die App gesperrt war.</translation>
     </message>
     <message id="label.share.image">
         <source>Shared from Brevant</source>

@@ -42,6 +42,11 @@ DateFormatters& dateFormatters()
 }
 } // namespace
 
+QString DateFormats::numericRange(const QDateTime& from, const QDateTime& to)
+{
+    return QStringLiteral("%1 \u2013 %2").arg(string(from, Template::Numeric), string(to, Template::Numeric));
+}
+
 QString DateFormats::string(const QDateTime& date, Template format)
 {
     icu::UnicodeString text;

@@ -17,6 +17,8 @@ public:
     };
 
     static QString string(const QDateTime& date, Template format);
+    // Two numeric dates as a span, with the en dash every language here writes between them.
+    static QString numericRange(const QDateTime& from, const QDateTime& to);
     // 00:00 local time on the date's day.
     static QDateTime stripTime(const QDateTime& date);
     // The calendars' first weekday: 2 (Monday) when exactly that is stored, else 1 (Sunday).

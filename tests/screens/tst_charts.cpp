@@ -288,9 +288,9 @@ private slots:
         QCOMPARE(fillerXs(periods), range(0, 8));
         QCOMPARE(charts->chartPeriods()->highlightedSlot(), 0);
         QCOMPARE(charts->periodDuration(), DurationFormatter::counterShort(double(lastUse.secsTo(now)), false));
-        QCOMPARE(charts->periodDates(), DateFormats::string(lastUse, DateFormats::Template::Numeric) + " - "
+        QCOMPARE(charts->periodDates(), DateFormats::string(lastUse, DateFormats::Template::Numeric) + QStringLiteral(" – ")
                                             + DateFormats::string(now, DateFormats::Template::Numeric));
-        QCOMPARE(charts->periodDates(), QStringLiteral("01/05/2026 - 12/13/2026"));
+        QCOMPARE(charts->periodDates(), QStringLiteral("01/05/2026 – 12/13/2026"));
         const ChartBars& spendings = charts->chartSpendings()->bars();
         QCOMPARE(int(spendings.realCount()), 0);
         QCOMPARE(fillerXs(spendings), range(-1, 8));
@@ -323,7 +323,7 @@ private slots:
         charts->chartPeriods()->selectVisibleBar(0);
         const QDateTime start = lastUse.addDays(15 * 3);
         QCOMPARE(charts->periodDuration(), DurationFormatter::counterShort(3.0 * 86400, false));
-        QCOMPARE(charts->periodDates(), DateFormats::string(start, DateFormats::Template::Numeric) + " - "
+        QCOMPARE(charts->periodDates(), DateFormats::string(start, DateFormats::Template::Numeric) + QStringLiteral(" – ")
                                             + DateFormats::string(start.addDays(3), DateFormats::Template::Numeric));
     }
 

@@ -590,7 +590,7 @@ private slots:
                                                     : MoneyManager::currencyString(balance));
         QCOMPARE(screen->lbSavings(), amount(savings));
         QCOMPARE(screen->lbSavingsPeriod(),
-                 DateFormats::string(now.addDays(-3), DateFormats::Template::Numeric) + QStringLiteral(" - ")
+                 DateFormats::string(now.addDays(-3), DateFormats::Template::Numeric) + QStringLiteral(" – ")
                      + DateFormats::string(now, DateFormats::Template::Numeric));
         QCOMPARE(screen->lbResetsTotal(), amount(resetsTotal));
         QCOMPARE(screen->lbRewardsOrInvestmentsTotal(), amount(spentTotal));

@@ -80,9 +80,21 @@ int QuickItemAccessible::indexOfChild(const QAccessibleInterface* child) const
 QString QuickItemAccessible::text(QAccessible::Text t) const
 {
     QAccessibleInterface* inner = innerOf(m_inner);
-    const QString text = inner ? inner->text(t) : QString();
+    QString text = inner ? inner->text(t) : QString();
     if (t == QAccessible::Name && text.isEmpty() && inner && inner->role() == QAccessible::Dialog)
         return heldDialogName();
+    if (t == QAccessible::Name || t == QAccessible::Description)
+        return spoken(std::move(text));
+    return text;
+}
+
+QString QuickItemAccessible::spoken(QString text)
+{
+    // What only steers line breaks on screen (a number kept with its unit, a hyphenation
+    // point in a long word) is plain text to a screen reader and to whoever searches names.
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    text.replace(QChar(0x202F), QLatin1Char(' '));
+    text.remove(QChar(0x00AD));
     return text;
 }
 

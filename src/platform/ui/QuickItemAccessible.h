@@ -39,6 +39,7 @@ public:
 private:
     bool disabled() const;
     QString heldDialogName() const;
+    static QString spoken(QString text);
     QAccessibleActionInterface* innerActions() const;
 
     QAccessible::Id m_inner;

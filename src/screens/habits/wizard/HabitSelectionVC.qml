@@ -41,6 +41,9 @@ Page {
         Keys.onEnterPressed: page.controller.selectRow(currentIndex)
         Accessible.role: Accessible.List
         Accessible.name: page.controller.title
+        // The list opens at its top, close button and question in full, even when the question
+        // takes two lines and the first row is made current.
+        Component.onCompleted: positionViewAtBeginning()
 
         header: Item {
             width: list.width

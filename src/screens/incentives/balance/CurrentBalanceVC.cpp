@@ -74,9 +74,7 @@ void CurrentBalanceVC::viewDidLoad()
 
     const QDateTime now = Clock::now();
     const double seconds = double(current->lastUseDateOnCreation().msecsTo(now)) / 1000.0;
-    m_savingsPeriod = QStringLiteral("%1 - %2").arg(
-        DateFormats::string(current->lastUseDateOnCreation(), DateFormats::Template::Numeric),
-        DateFormats::string(now, DateFormats::Template::Numeric));
+    m_savingsPeriod = DateFormats::numericRange(current->lastUseDateOnCreation(), now);
     if (isTime()) {
         m_currentBalanceText = DurationFormatter::counterShort(HabitSavings::timeSaved(*current), false);
         m_currentBalance =

@@ -108,9 +108,7 @@ void ChartsAbstinenceVC::chartValueSelected(BarChartWindow* chart, int slot)
         } else {
             const AbstinencePeriod& period = m_periods.at(record);
             m_periodDuration = DurationFormatter::counterShort(period.length(), false);
-            m_periodDates = QStringLiteral("%1 - %2").arg(
-                DateFormats::string(period.start, DateFormats::Template::Numeric),
-                DateFormats::string(period.end, DateFormats::Template::Numeric));
+            m_periodDates = DateFormats::numericRange(period.start, period.end);
         }
     } else if (chart == m_chartSpendings) {
         const DiaryEntry* entry = record >= 0 ? m_resets.value(record) : nullptr;
