@@ -72,10 +72,12 @@ Item {
                         visible: modelData.value !== ""
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        // Both tiles as tall as the taller one.
+                        Layout.fillHeight: true
                         implicitHeight: tile.implicitHeight + 24
                         radius: 12
                         color: (NamedColors.dark, NamedColors.color("cardLayerBelowColor"))
-                        // Inner padding; long texts shrink rather than touch the edges.
+                        // Inner padding; long texts shrink, then wrap, rather than touch the edges.
                         Column {
                             id: tile
                             anchors.centerIn: parent
@@ -89,6 +91,11 @@ Item {
                                 font.weight: Font.DemiBold
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 10
+                                // Still too wide at the smallest size: a second line, never over
+                                // the tile's edge.
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
                                 color: (NamedColors.dark, NamedColors.color("secondaryLabelColor"))
                             }
                             KTLabel {
@@ -99,6 +106,9 @@ Item {
                                 font.weight: Font.DemiBold
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 11
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
                                 color: (NamedColors.dark, NamedColors.textColor(card.habitColor))
                             }
                         }
