@@ -54,11 +54,6 @@ QString Localization::tableLanguage(const QLocale& locale)
     return QLocale::languageToCode(locale.language());
 }
 
-QString Localization::text(const char* key, int n)
-{
-    return qtTrId(key, n);
-}
-
 QString Localization::text(const char* key)
 {
     return qtTrId(key);

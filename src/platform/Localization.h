@@ -16,7 +16,5 @@ public:
 
     static QString text(const char* key);
     static QString text(const QString& key);
-    // The form of a text for the count `n` (its "%n"), as the language's plural rules choose.
-    static QString text(const char* key, int n);
     static bool hasText(const QString& key);
 };

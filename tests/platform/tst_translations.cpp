@@ -191,8 +191,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, expected);
         Localization::configure(QLocale(locale));
-        QCOMPARE(Localization::text("motivation.label.years", count), expected);
-        const QString entries = Localization::text("accessibility.calendar.day.entries", count);
+        QCOMPARE(qtTrId("motivation.label.years", count), expected);
+        const QString entries = qtTrId("accessibility.calendar.day.entries", count);
         QVERIFY2(entries.contains(QString::number(count)) && entries.contains(QStringLiteral("%1")), qPrintable(entries));
         Localization::configure(QLocale(QStringLiteral("en_US")));
     }
