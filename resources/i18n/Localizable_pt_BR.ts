@@ -225,7 +225,7 @@
     </message>
     <message id="rater.label.money">
         <source>Money saved</source>
-        <translation>Economizado</translation>
+        <translation>Economia</translation>
     </message>
     <message id="rater.label.time">
         <source>Time saved</source>
